@@ -1,10 +1,94 @@
 // The application object.
 #include "platform/Application.h"
 
+#include <QDir>
+#include <algorithm>
+
+#include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
+#include "platform/Font.h"
+#include "platform/Form.h"
+
 namespace plat {
 
-TApplicationHost::TApplicationHost(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {}
+namespace {
+// The last line of defence: an error that slips past a handler's own dispatch still ends in the
+// error box, never in Qt's event loop.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        bool handled = false;
+        Dispatch([&] { handled = QApplication::notify(receiver, event); });
+        return handled;
+    }
+};
+}  // namespace
 
-TApplicationHost::~TApplicationHost() = default;
+TApplicationHost::TApplicationHost(int& argc, char** argv) : app_(std::make_unique<GuardedApplication>(argc, argv)) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFaceSubstitutes();
+}
+
+TApplicationHost::~TApplicationHost() { TApplication::Instance().FreeAll(); }
+
+TApplication& TApplication::Instance() {
+    static TApplication application;
+    return application;
+}
+
+void TApplication::Adopt(TForm* form) {
+    forms_.push_back(form);
+    if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::Own(TForm* form) { forms_.push_back(form); }
+
+void TApplication::Free(TForm* form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    if (mainForm_ == form) mainForm_ = nullptr;
+    delete form;
+}
+
+void TApplication::FreeAll() {
+    // Newest first, like the owner frees its windows.
+    while (!forms_.empty()) {
+        TForm* form = forms_.back();
+        forms_.pop_back();
+        delete form;
+    }
+    mainForm_ = nullptr;
+    terminated_ = false;
+}
+
+void TApplication::Run() {
+    if (!mainForm_) return;
+    mainForm_->Show();
+    if (!terminated_) QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+std::string TApplication::ExeName() const { return QCoreApplication::applicationFilePath().toStdString(); }
+
+std::string TApplication::ExeFolder() const {
+    if (!exeFolder_.empty()) return exeFolder_;
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString() + "/";
+}
+
+bool TApplication::HelpCommand(unsigned command, long) {
+    if (command != HELP_CONTENTS || !HelpViewer) return false;
+    HelpViewer(HelpFile);
+    return true;
+}
+
+void TApplication::HandleException(const std::exception& error) { ShowErrorBox(QString::fromUtf8(error.what())); }
+
+void HandleException(const std::exception& error) { TApplication::Instance().HandleException(error); }
+
+void HandleUnknownException() { ShowErrorBox(QStringLiteral("Unknown error")); }
 
 }  // namespace plat

@@ -1,0 +1,190 @@
+// The base of every control.
+#include "platform/Control.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+
+#include "platform/Dispatch.h"
+#include "platform/Form.h"
+#include "platform/Menus.h"
+
+namespace plat {
+
+TControl::TControl(QWidget* parent) : QWidget(ClientWidgetOf(parent)) {
+    setFocusPolicy(Qt::NoFocus);
+    // Clicks are handled here and never handed on to the parent widget.
+    setAttribute(Qt::WA_NoMousePropagation);
+    // A control is visible unless told otherwise, also when its parent is already on screen.
+    if (parentWidget()) QWidget::setVisible(true);
+}
+
+TControl::~TControl() = default;
+
+void TControl::SetLeft(int left) { move(left, y()); }
+void TControl::SetTop(int top) { move(x(), top); }
+void TControl::SetWidth(int width) { resize(width, height()); }
+void TControl::SetHeight(int height) { resize(width(), height); }
+void TControl::SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+void TControl::SetVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    if (parentWidget() || !visible) QWidget::setVisible(visible);
+    RealignParent();
+}
+
+void TControl::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!enabled) pressed_ = false;
+    // A control that becomes disabled gives up the keyboard focus, so Enter cannot reach it.
+    if (!enabled && hasFocus()) {
+        if (QWidget* w = window()) w->setFocus();
+    }
+    QWidget::setEnabled(enabled);
+    EnabledChanged();
+}
+
+void TControl::SetCaption(const QString& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    setAccessibleName(caption);
+    CaptionChanged();
+}
+
+void TControl::SetColor(TColor color) {
+    if (color_ == color) return;
+    color_ = color;
+    ColorChanged();
+}
+
+void TControl::SetFont(const TFont& font) {
+    if (font_ == font) return;
+    font_ = font;
+    FontChanged();
+}
+
+void TControl::SetAlign(TAlign align) {
+    align_ = align;
+    RealignParent();
+}
+
+void TControl::SetParent(QWidget* parent) {
+    QWidget* target = ClientWidgetOf(parent);
+    if (target == parentWidget()) return;
+    QWidget* old = parentWidget();
+    const QPoint place = pos();
+    QWidget::setParent(target);
+    move(place);
+    // QWidget::setParent hides the widget; the control's own Visible stays as it was.
+    if (target) QWidget::setVisible(visible_);
+    if (auto* c = qobject_cast<TControl*>(old)) c->AlignChildren();
+    RealignParent();
+}
+
+void TControl::Repaint() { repaint(); }
+
+void TControl::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+void TControl::Click() {
+    if (OnClick) OnClick();
+}
+
+void TControl::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !enabled_) return;
+    pressed_ = true;
+    Dispatch([this] { LeftButtonDown(); });
+}
+
+void TControl::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::RightButton) {
+        if (TPopupMenu* menu = FindPopupMenu(this)) {
+            const QPoint at = event->globalPosition().toPoint();
+            Dispatch([menu, at] { menu->Popup(at.x(), at.y()); });
+        }
+        return;
+    }
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    const bool inside = rect().contains(event->position().toPoint());
+    Dispatch([this, inside] {
+        LeftButtonUp();
+        if (inside) Click();
+    });
+}
+
+void TControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is no click; the click of the first press stands.
+    event->accept();
+}
+
+void TControl::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void TControl::contextMenuEvent(QContextMenuEvent* event) {
+    // Right clicks are handled on release; the keyboard's menu key opens the menu at the control.
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) return;
+    if (TPopupMenu* menu = FindPopupMenu(this)) {
+        const QPoint at = event->globalPos();
+        Dispatch([menu, at] { menu->Popup(at.x(), at.y()); });
+    }
+}
+
+void TControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    AlignChildren();
+}
+
+void TControl::RealignParent() {
+    if (auto* p = qobject_cast<TControl*>(parentWidget())) p->AlignChildren();
+}
+
+void TControl::AlignChildren() {
+    QRect free = rect();
+    TControl* client = nullptr;
+    for (QObject* o : children()) {
+        auto* c = qobject_cast<TControl*>(o);
+        if (!c || !c->Visible() || c->Align() == TAlign::alNone) continue;
+        switch (c->Align()) {
+        case TAlign::alTop:
+            c->setGeometry(free.left(), free.top(), free.width(), c->height());
+            free.setTop(free.top() + c->height());
+            break;
+        case TAlign::alBottom:
+            c->setGeometry(free.left(), free.bottom() + 1 - c->height(), free.width(), c->height());
+            free.setBottom(free.bottom() - c->height());
+            break;
+        case TAlign::alLeft:
+            c->setGeometry(free.left(), free.top(), c->width(), free.height());
+            free.setLeft(free.left() + c->width());
+            break;
+        case TAlign::alRight:
+            c->setGeometry(free.right() + 1 - c->width(), free.top(), c->width(), free.height());
+            free.setRight(free.right() - c->width());
+            break;
+        case TAlign::alClient:
+            client = c;
+            break;
+        case TAlign::alNone:
+            break;
+        }
+    }
+    if (client) client->setGeometry(free);
+}
+
+TPopupMenu* FindPopupMenu(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* c = qobject_cast<TControl*>(w); c && c->PopupMenu()) return c->PopupMenu();
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+QWidget* ClientWidgetOf(QWidget* parent) {
+    if (auto* form = qobject_cast<TForm*>(parent)) return form->Client();
+    return parent;
+}
+
+}  // namespace plat

@@ -1,0 +1,66 @@
+// Fonts of the controls and the matching of Windows face names to installed fonts.
+#include "platform/Font.h"
+
+#include <QFontDatabase>
+#include <cmath>
+
+namespace plat {
+
+namespace {
+struct FaceStandIn {
+    const char* windowsFace;
+    const char* freeFace;
+};
+// Metric-compatible or look-alike free faces, installed by the set-up script.
+constexpr FaceStandIn kStandIns[] = {
+    {"Comic Sans MS", "Comic Neue"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Tahoma", "DejaVu Sans"},
+    {"Arial", "Liberation Sans"},
+};
+
+int MulDiv(int number, int numerator, int denominator) {
+    return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
+}
+}  // namespace
+
+TFont::TFont(const QString& name, int height, TColor color, TFontStyles style)
+    : height_(height), color_(color) {
+    SetName(name);
+    SetStyle(style);
+}
+
+void TFont::SetName(const QString& name) {
+    if (name.isEmpty()) return;
+    name_ = name.left(kMaxFaceNameLength);
+}
+
+int TFont::Size() const { return -MulDiv(height_, 72, 96); }
+
+void TFont::SetSize(int points) { height_ = -MulDiv(points, 96, 72); }
+
+QFont TFont::ToQFont() const {
+    QFont font(MatchFace(name_));
+    font.setPixelSize(std::max(1, std::abs(height_)));
+    font.setBold(style_ & fsBold);
+    font.setItalic(style_ & fsItalic);
+    font.setUnderline(style_ & fsUnderline);
+    font.setStrikeOut(style_ & fsStrikeOut);
+    return font;
+}
+
+QString MatchFace(const QString& face) {
+    if (QFontDatabase::hasFamily(face)) return face;
+    for (const auto& s : kStandIns)
+        if (face.compare(QLatin1String(s.windowsFace), Qt::CaseInsensitive) == 0) return QString::fromLatin1(s.freeFace);
+    return face;
+}
+
+void InstallFaceSubstitutes() {
+    for (const auto& s : kStandIns) {
+        const QString face = QString::fromLatin1(s.windowsFace);
+        if (!QFontDatabase::hasFamily(face)) QFont::insertSubstitution(face, QString::fromLatin1(s.freeFace));
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,141 @@
+// Windows (forms): outer placement, window state, showing, modal loops and closing.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Colors.h"
+#include "platform/Control.h"
+
+class QEventLoop;
+class QMenu;
+class QMenuBar;
+
+namespace plat {
+
+class TMainMenu;
+class TMenuItem;
+
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum class TPosition { poDesigned, poScreenCenter };
+enum class TBorderStyle { bsSizeable, bsDialog, bsNone };
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+
+constexpr int crDefault = 0;
+constexpr int crHandPoint = -21;
+
+// A window of the game. Left, Top, Width and Height are the outer rectangle (frame, caption and
+// menu bar included) in screen pixels, and can be set before the window is first shown. Without a
+// window manager the frame is empty; with one, the frame's size is taken from the window manager once
+// the window is mapped, and the outer size is kept by resizing the inside.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    TForm();
+    ~TForm() override;
+
+    // Definition.
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    void SetBorderStyle(TBorderStyle style);
+    // Which of the title-bar boxes the window has; dialogs have none.
+    void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
+    void SetPosition(TPosition position) { position_ = position; }
+    void SetStayOnTop(bool onTop);
+    void SetColor(TColor color);
+    TColor Color() const { return color_; }
+    void SetMenu(TMainMenu* menu);
+    // The smallest outer size the window can take.
+    void SetMinOuterSize(int width, int height);
+
+    // Client area: the parent of the window's controls.
+    TControl* Client() const { return client_; }
+    void SetClientSize(int width, int height);
+    int ClientWidth() const { return client_->width(); }
+    int ClientHeight() const { return client_->height(); }
+
+    // Outer placement.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+
+    int Cursor() const { return cursor_; }
+    void SetCursor(int cursor);
+
+    // Showing and closing.
+    bool Visible() const { return isVisible(); }
+    // Runs OnShow, places the window (centred at its first showing when so defined) and shows it;
+    // on a window already shown it only brings it to the front.
+    void Show();
+    // Shows the window with the application's other windows disabled and returns its modal result
+    // once that is set (Close sets it to mrCancel); the window is then hidden.
+    int ShowModal();
+    bool IsModal() const { return modalLoop_ != nullptr; }
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int result);
+    // Runs OnClose; unless it says caNone, hides the window (ends the modal loop, or for the main
+    // window ends the program).
+    void Close();
+    void Hide();
+    // Paints the window at once.
+    void Update();
+
+    // The window-menu stand-in for items of the system menu (see TSysPopupMenu).
+    void AddWindowMenuItem(TMenuItem* item);
+    QMenu* WindowMenu() const { return windowMenu_; }
+    QMenuBar* MenuBar() const { return menuBar_; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnResize;
+    TNotifyEvent OnClick;  // a click on the window's own surface
+    std::function<void(TCloseAction&)> OnClose;
+
+    // Runs OnCreate; the application calls it once the window's variable is set.
+    void RunCreate();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QMargins Frame() const;
+    void ApplyOuterRect();
+    void LearnFrame();
+    void OuterSizeChanged();
+    void EnsureMenuBar();
+
+    TControl* client_;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QRect outer_{0, 0, 320, 240};
+    QMargins frame_;
+    QSize minOuter_;
+    TPosition position_ = TPosition::poDesigned;
+    TWindowState state_ = TWindowState::wsNormal;
+    TColor color_ = clBtnFace;
+    int cursor_ = crDefault;
+    bool shownOnce_ = false;
+    bool applying_ = false;
+    int modalResult_ = mrNone;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+}  // namespace plat
