@@ -22,9 +22,19 @@ TControl::~TControl() = default;
 
 void TControl::SetLeft(int left) { move(left, y()); }
 void TControl::SetTop(int top) { move(x(), top); }
-void TControl::SetWidth(int width) { resize(width, height()); }
-void TControl::SetHeight(int height) { resize(width(), height); }
-void TControl::SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+// Qt delivers the resize of a hidden widget only when it is shown; aligned children follow at once.
+void TControl::SetWidth(int width) {
+    resize(width, height());
+    AlignChildren();
+}
+void TControl::SetHeight(int height) {
+    resize(width(), height);
+    AlignChildren();
+}
+void TControl::SetBounds(int left, int top, int width, int height) {
+    setGeometry(left, top, width, height);
+    AlignChildren();
+}
 
 void TControl::SetVisible(bool visible) {
     if (visible_ == visible) return;
@@ -183,7 +193,8 @@ TPopupMenu* FindPopupMenu(QWidget* widget) {
 }
 
 QWidget* ClientWidgetOf(QWidget* parent) {
-    if (auto* form = qobject_cast<TForm*>(parent)) return form->Client();
+    // While a form builds its own client area, the form itself is the parent.
+    if (auto* form = qobject_cast<TForm*>(parent); form && form->Client()) return form->Client();
     return parent;
 }
 

@@ -122,7 +122,7 @@ private:
     void OuterSizeChanged();
     void EnsureMenuBar();
 
-    TControl* client_;
+    TControl* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QRect outer_{0, 0, 320, 240};
