@@ -20,11 +20,11 @@ std::vector<TMove> BuildMoves(TStep step) {
         break;
     case TStep::B3:  // columns 5 down to 0, each top to bottom, fed from the right
         for (int c = 5; c >= 0; --c)
-            for (int r = 0; r < 7; ++r) moves.push_back({CellAt(r, c), CellAt(r, c) + 1});
+            for (int r = 0; r < 7; ++r) moves.push_back({CellNumber(r, c), CellNumber(r, c) + 1});
         break;
     case TStep::B4:  // columns 1 up to 6, each top to bottom, fed from the left
         for (int c = 1; c <= 6; ++c)
-            for (int r = 0; r < 7; ++r) moves.push_back({CellAt(r, c), CellAt(r, c) - 1});
+            for (int r = 0; r < 7; ++r) moves.push_back({CellNumber(r, c), CellNumber(r, c) - 1});
         break;
     }
     return moves;
@@ -40,8 +40,8 @@ bool OnGrid(int r, int c) { return r >= 0 && r < 7 && c >= 0 && c < 7; }
 
 TCandidate MakeCandidate(int clicked, const Direction& d, int distance) {
     const int r = RowOf(clicked), c = ColumnOf(clicked);
-    TCandidate cand{CellAt(r + d.dr * distance, c + d.dc * distance), distance, d.step, {}};
-    for (int k = distance - 1; k >= 1; --k) cand.between.push_back(CellAt(r + d.dr * k, c + d.dc * k));
+    TCandidate cand{CellNumber(r + d.dr * distance, c + d.dc * distance), distance, d.step, {}};
+    for (int k = distance - 1; k >= 1; --k) cand.between.push_back(CellNumber(r + d.dr * k, c + d.dc * k));
     return cand;
 }
 

@@ -1,12 +1,13 @@
 // The role each of the 49 grid cells plays for a board of a given size.
 #pragma once
 
+#include "tasks/TaskSetup.h"
+
 namespace tolvi {
 
 // Cell SBn lies in row (n − 1) div 7 and column (n − 1) mod 7, counted from 0.
 constexpr int RowOf(int cell) { return (cell - 1) / 7; }
 constexpr int ColumnOf(int cell) { return (cell - 1) % 7; }
-constexpr int CellAt(int row, int column) { return 7 * row + column + 1; }
 
 // A cell's home position on the board panel; neighbours share a one-pixel edge.
 constexpr int HomeLeft(int cell) { return 8 + 40 * ColumnOf(cell); }

@@ -104,6 +104,8 @@ public:
     // SB1Click..SB49Click: the slide rule of cell n, then, in the cells where some task's hole
     // starts, the completion check of the current task.
     void SBClick(int n);
+    // The completion check that ends the click handlers of the 24 cells where some task's hole starts.
+    void CompletionCheck(int n);
     // Sample display (sample/SampleDisplay.cpp).
     void N4Click();
     // Appearance apply (settings/AppearanceApply.cpp).

@@ -1,0 +1,14 @@
+// The completion check's draw of the congratulation window.
+#pragma once
+
+#include <functional>
+
+namespace tolvi {
+
+// The last draw, 0..4: which of Form2..Form6 the last completion showed.
+extern int CongratulationPick;
+
+// Draws the pick, reseeding from the clock first. Tests replace it to choose the window.
+extern std::function<int()> DrawCongratulationPick;
+
+}  // namespace tolvi
