@@ -1,7 +1,8 @@
-// The main block: creates the windows in their start-up order and runs the message loop.
+// The game's entry point. The program takes no arguments.
+#include "app/MainBlock.h"
 #include "platform/Application.h"
 
 int main(int argc, char** argv) {
     plat::TApplicationHost host(argc, argv);
-    return 0;
+    return tolvi::RunGame();
 }

@@ -1,0 +1,13 @@
+// Loading a picture file (.bmp) for a panel.
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace plat {
+
+// Reads the whole bitmap file and only then replaces `picture`; false, with `picture` untouched, when
+// the path names no regular bitmap file of a sane size. A file of zero bytes is an empty picture.
+bool LoadPictureFile(const std::string& path, QImage& picture);
+
+}  // namespace plat

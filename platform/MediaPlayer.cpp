@@ -1,0 +1,47 @@
+// The media player.
+#include "platform/MediaPlayer.h"
+
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "platform/WaveFile.h"
+
+namespace plat {
+
+namespace {
+// One effect for the whole run: a new play restarts the sound.
+void PlayOnDefaultOutput(const std::string& file) {
+    if (QMediaDevices::audioOutputs().isEmpty()) return;
+    static QSoundEffect* effect = nullptr;
+    if (!effect) effect = new QSoundEffect(qApp);
+    const QUrl source = QUrl::fromLocalFile(QString::fromStdString(file));
+    if (effect->source() != source) effect->setSource(source);
+    effect->stop();
+    effect->play();
+}
+}  // namespace
+
+TMediaPlayer::TMediaPlayer(QObject* owner) : QObject(owner) {}
+
+TMediaPlayer::~TMediaPlayer() = default;
+
+std::function<void(const std::string&)>& TMediaPlayer::Backend() {
+    static std::function<void(const std::string&)> backend = PlayOnDefaultOutput;
+    return backend;
+}
+
+void TMediaPlayer::Close() { open_ = false; }
+
+void TMediaPlayer::Open() {
+    Close();
+    WaveInfo info{};
+    if (!ProbeWaveFile(FileName, info)) throw EMCIDeviceError("Cannot open the sound file " + FileName);
+    open_ = true;
+}
+
+void TMediaPlayer::Play() {
+    if (open_ && Backend()) Backend()(FileName);
+}
+
+}  // namespace plat

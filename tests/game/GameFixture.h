@@ -1,0 +1,103 @@
+// Builds the whole game (every window, the main window's start-up) over a Conf.ini in a folder of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+
+#include "app/MainBlock.h"
+#include "board/Completion.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/GradBtn.h"
+#include "platform/MediaPlayer.h"
+#include "shell/GameState.h"
+#include "shell/StartUp.h"
+#include "ui/Windows.h"
+
+namespace tolvi::testing {
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        plat::TApplication::Instance().SetExeFolder(folder.path().toStdString() + "/");
+        StartupPause = [] {};
+        plat::SetDialogHooks({[this](const QString& t) { messages << t; },
+                              [this](const QString&, const QString& t) { errors << t; },
+                              [this](const QString& url) {
+                                  urls << url;
+                                  return true;
+                              }});
+        plat::TMediaPlayer::Backend() = [this](const std::string& file) { plays.push_back(file); };
+    }
+
+    void TearDown() override {
+        plat::TApplication::Instance().FreeAll();
+        Form1 = nullptr;
+        Form2 = Form3 = Form4 = Form5 = Form6 = nullptr;
+        Form7 = nullptr;
+        Form8 = nullptr;
+        Form9 = nullptr;
+        Form11 = nullptr;
+        ResetGameState();
+        plat::SetDialogHooks({});
+        plat::TMediaPlayer::Backend() = nullptr;
+    }
+
+    // The path of a file in the game's folder.
+    std::string PathOf(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
+    std::string ConfPath() const { return PathOf("Conf.ini"); }
+
+    // Puts a settings file beside the game before it starts.
+    void WriteConf(const std::string& text) const {
+        QFile f(QString::fromStdString(ConfPath()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    std::string ReadConf() const {
+        QFile f(QString::fromStdString(ConfPath()));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll().toStdString();
+    }
+    // Makes Conf.ini impossible to write: a directory stands in its place (root ignores file modes).
+    void MakeConfUnwritable() const {
+        QFile::remove(QString::fromStdString(ConfPath()));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ConfPath())));
+    }
+    // Puts our congratulation sound beside the game, so the sound file opens.
+    void ShipSound() const {
+        const QString shipped = QCoreApplication::applicationDirPath() + "/Applod.wav";
+        QFile::remove(QString::fromStdString(PathOf("Applod.wav")));
+        ASSERT_TRUE(QFile::copy(shipped, QString::fromStdString(PathOf("Applod.wav"))));
+    }
+
+    // Creates every window in the start-up order, without the splash window, and shows the main window.
+    void Start(bool show = true) {
+        CreateWindows(false);
+        if (show) {
+            Form1->Show();
+            QApplication::processEvents();
+        }
+    }
+
+    plat::TGradBtn* Cell(int n) const { return Form1->SB(n); }
+
+    // The current task's board in layout notation, as the player sees it: numbers, 0 for the hidden
+    // cell, # for blocked cubes.
+    std::string Board() const;
+
+    // A settings text with the given tasks solved.
+    static std::string SolvedSection(const std::vector<int>& tasks);
+
+    QTemporaryDir folder;
+    QStringList errors, messages, urls;
+    std::vector<std::string> plays;
+};
+
+}  // namespace tolvi::testing

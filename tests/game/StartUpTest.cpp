@@ -1,0 +1,148 @@
+// Start-up and shut-down: what the main window restores from Conf.ini and what it stores at its close.
+#include "GameFixture.h"
+
+#include "platform/IniFile.h"
+#include "platform/Menus.h"
+#include "platform/StdCtrls.h"
+
+namespace tolvi::testing {
+namespace {
+
+using plat::TWindowState;
+
+class StartUpTest : public GameFixture {
+protected:
+    // Reads a key of the file the game left behind.
+    int Stored(const char* key, int def = -99999) const {
+        return plat::TIniFile(ConfPath()).ReadInteger("OPTIONS", key, def);
+    }
+};
+
+TEST_F(StartUpTest, WithoutASettingsFileTheGameStartsAtTaskOneInItsDefaultPlace) {
+    Start();
+    EXPECT_EQ(CurrentTask, 0);
+    EXPECT_FALSE(Form1->Prev->Enabled());
+    EXPECT_TRUE(Form1->Next->Enabled());
+    EXPECT_EQ(Form1->WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(Form1->Top(), 93);
+    EXPECT_EQ(Form1->Left(), 215);
+    EXPECT_EQ(Form1->Width(), 446);
+    EXPECT_EQ(Form1->Height(), 436);
+    EXPECT_TRUE(Form1->N18->Checked());
+    EXPECT_TRUE(Form1->StB1->Visible());
+    EXPECT_TRUE(Form1->N11->Checked());
+    EXPECT_TRUE(SoundOn);
+    EXPECT_EQ(Form1->N4->Caption(), "Показать образец");
+    EXPECT_EQ(Form1->StB1->PanelText(0), "Задание 1 ---");
+    EXPECT_EQ(Form1->StB1->PanelText(1), "Перед Вами 115 заданий. Удачи!");
+
+    Form1->N10->Click();
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(ConfIni, nullptr);
+    EXPECT_EQ(Stored("LAST"), 0);
+    EXPECT_EQ(Stored("STATE"), 0);
+    EXPECT_EQ(Stored("TOP"), 93);
+    EXPECT_EQ(Stored("LEFT"), 215);
+    EXPECT_EQ(Stored("HEIGHT"), 436);
+    EXPECT_EQ(Stored("WIDTH"), 446);
+    EXPECT_EQ(Stored("STATUS BAR"), 1);
+    EXPECT_EQ(Stored("SOUND"), 1);
+}
+
+TEST_F(StartUpTest, TheLastTaskIsClampedAndDisablesTheCommandAtItsEnd) {
+    const struct {
+        const char* stored;
+        int task;
+        bool prev, next;
+    } cases[] = {
+        {"-5", 0, false, true},  {"500", 114, true, false}, {"114", 114, true, false}, {"abc", 0, false, true},
+        {"", 0, false, true},    {"0x10", 16, true, true},  {"$72", 114, true, false}, {"-3", 0, false, true},
+    };
+    for (const auto& c : cases) {
+        WriteConf(std::string("[OPTIONS]\nLAST=") + c.stored + "\n");
+        Start(false);
+        EXPECT_EQ(CurrentTask, c.task) << c.stored;
+        EXPECT_EQ(Form1->Prev->Enabled(), c.prev) << c.stored;
+        EXPECT_EQ(Form1->Next->Enabled(), c.next) << c.stored;
+        EXPECT_EQ(Form1->StB1->PanelText(0).toStdString(), "Задание " + std::to_string(c.task + 1) + " ---");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(StartUpTest, AStoredPlacementIsRestoredAndAnyStateButOneIsNormal) {
+    WriteConf("[OPTIONS]\nSTATE=2\nTOP=40\nLEFT=30\nHEIGHT=500\nWIDTH=600\n");
+    Start();
+    EXPECT_EQ(Form1->WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(Form1->frameGeometry(), QRect(30, 40, 600, 500));
+}
+
+TEST_F(StartUpTest, StateOneStartsMaximizedAndAMaximizedCloseKeepsTheStoredPlacement) {
+    WriteConf("[OPTIONS]\nSTATE=1\nTOP=40\nLEFT=30\nHEIGHT=500\nWIDTH=600\n");
+    Start();
+    EXPECT_EQ(Form1->WindowState(), TWindowState::wsMaximized);
+    Form1->Close();
+    EXPECT_EQ(Stored("STATE"), 1);
+    EXPECT_EQ(Stored("TOP"), 40);
+    EXPECT_EQ(Stored("WIDTH"), 600);
+}
+
+TEST_F(StartUpTest, AMinimizedCloseStoresOnlyTheTaskAndTheTwoOptions) {
+    WriteConf("[OPTIONS]\nSTATE=0\nTOP=40\nLEFT=30\nHEIGHT=500\nWIDTH=600\nLAST=3\n");
+    Start();
+    Form1->SetWindowState(TWindowState::wsMinimized);
+    QApplication::processEvents();
+    ASSERT_EQ(Form1->WindowState(), TWindowState::wsMinimized);
+    Form1->Next->Click();
+    Form1->Close();
+    EXPECT_EQ(Stored("LAST"), 4);
+    EXPECT_EQ(Stored("STATE"), 0);
+    EXPECT_EQ(Stored("TOP"), 40);
+    EXPECT_EQ(Stored("STATUS BAR"), 1);
+}
+
+TEST_F(StartUpTest, StatusBarAndSoundOptionsRoundTrip) {
+    WriteConf("[OPTIONS]\nSTATUS BAR=2\nSOUND=0\n");
+    Start();
+    EXPECT_FALSE(Form1->N18->Checked());
+    EXPECT_FALSE(Form1->StB1->Visible());
+    EXPECT_FALSE(Form1->N11->Checked());
+    EXPECT_FALSE(SoundOn);
+    Form1->Close();
+    EXPECT_EQ(Stored("STATUS BAR"), 0);
+    EXPECT_EQ(Stored("SOUND"), 0);
+}
+
+TEST_F(StartUpTest, ASoundValueThatIsNoIntegerReadsAsOn) {
+    WriteConf("[OPTIONS]\nSOUND=yes\n");
+    Start(false);
+    EXPECT_TRUE(Form1->N11->Checked());
+    EXPECT_TRUE(SoundOn);
+}
+
+TEST_F(StartUpTest, AnUnwritableSettingsFileShowsTheErrorOnceAndTheWindowStillCloses) {
+    Start();
+    MakeConfUnwritable();
+    Form1->Close();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].toStdString(), "Unable to write to " + ConfPath() + ".");
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(ConfIni, nullptr);
+    EXPECT_TRUE(plat::TApplication::Instance().Terminated());
+}
+
+TEST_F(StartUpTest, TheWindowClosesThroughEveryCloseCommand) {
+    for (int way = 0; way < 3; ++way) {
+        Start();
+        if (way == 0) Form1->N10->Click();
+        if (way == 1) Form1->N32->Click();
+        if (way == 2) Form1->close();  // the window's close box
+        EXPECT_FALSE(Form1->isVisible()) << way;
+        EXPECT_EQ(Stored("LAST"), 0) << way;
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+}  // namespace tolvi::testing
