@@ -106,8 +106,11 @@ bool ReplaceWith(const std::string& target, const std::string& folder, std::stri
 }  // namespace
 
 std::optional<std::string> ReadWhole(const std::string& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK keeps a pipe or device put in the file's place from hanging the game.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     std::string bytes;
     char buffer[8192];
     for (;;) {

@@ -8,7 +8,7 @@
 
 namespace plat::safefile {
 
-// The file's bytes; nothing when it is missing or cannot be read.
+// The file's bytes; nothing when it is missing, not a regular file or cannot be read.
 std::optional<std::string> ReadWhole(const std::string& path);
 
 // Gives edit the file's current bytes (empty for a missing file) and puts its result in the

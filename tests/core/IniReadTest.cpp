@@ -1,6 +1,8 @@
 // Reading settings: defaults, hand-edited files, the length limit of texts.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -125,10 +127,12 @@ TEST_F(IniRead, WithoutAFileEveryReadGivesItsDefaultAndCreatesNothing) {
     EXPECT_EQ(ini.ReadString("CUB", "FONT", ""), "");
     EXPECT_TRUE(folder.Entries().empty());
 
-    // A folder in the file's place reads the same way.
+    // A folder or a pipe in the file's place reads the same way, and the pipe does not block.
     std::filesystem::create_directory(folder.Path("Conf.ini"));
     EXPECT_EQ(ini.ReadInteger("OPTIONS", "LEFT", 215), 215);
     EXPECT_EQ(ini.ReadString("BACK", "PATH1", kMissing), kMissing);
+    ASSERT_EQ(::mkfifo(folder.Path("pipe.ini").c_str(), 0600), 0);
+    EXPECT_EQ(TIniFile(folder.Path("pipe.ini")).ReadString("BACK", "PATH1", kMissing), kMissing);
 }
 
 TEST_F(IniRead, EveryReadSeesTheFileAsItIsNow) {

@@ -1,7 +1,10 @@
 // Writing settings: where each value lands, what stays untouched, and writes that must fail.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <string>
@@ -140,9 +143,45 @@ TEST_F(IniWrite, AFolderInTheFilesPlaceOrAMissingFolderRaisesAndChangesNothing) 
     folder.Put("plain", "text");
     TIniFile underAFile(folder.Path("plain/Conf.ini"));
     EXPECT_THROW(underAFile.WriteBool("MENU", "1", true), EIniFileException);
+    // A pipe is no settings file: the write must neither block on it nor replace it.
+    ASSERT_EQ(::mkfifo(folder.Path("pipe.ini").c_str(), 0600), 0);
+    TIniFile pipe(folder.Path("pipe.ini"));
+    EXPECT_THROW(pipe.WriteInteger("GAME", "1", 123456), EIniFileException);
 
     EXPECT_EQ(folder.Get("plain"), "text");
-    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "plain"}));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Path("pipe.ini")));
+    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "pipe.ini", "plain"}));
+}
+
+// Lowers the largest file this process may write, so a write runs out of room halfway.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit lowered = previous_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(IniWrite, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporaryFile) {
+    const std::string before = "[OPTIONS]\nLAST=3\n";
+    folder.Put("Conf.ini", before);
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_THROW(ini.WriteString("BACK", "PATH1", std::string(10000, 'p')), EIniFileException);
+    }
+    EXPECT_EQ(folder.Get("Conf.ini"), before);
+    EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
 }
 
 struct InjectionCase {
