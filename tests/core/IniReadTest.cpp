@@ -150,9 +150,9 @@ struct CutCase {
     std::string expected;
 };
 
-std::string Repeat(const std::string& piece, std::size_t count) {
+std::string Repeat(const std::string& unit, std::size_t count) {
     std::string out;
-    for (std::size_t i = 0; i < count; ++i) out += piece;
+    for (std::size_t i = 0; i < count; ++i) out += unit;
     return out;
 }
 
