@@ -1,0 +1,50 @@
+// The settings file object: typed reads and writes of one INI text file, straight to the file.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Raised by every write that could not reach the file; the text names the file's path.
+class EIniFileException : public std::runtime_error {
+public:
+    explicit EIniFileException(const std::string& path);
+};
+
+// Reads the longest text a string read returns; longer values are cut.
+constexpr std::size_t kIniMaxValueLength = 2047;
+
+// Keeps nothing but the path: every call reads or rewrites the file at that moment, so a
+// missing file reads as all defaults and changes made by anyone else are seen at once.
+// Sections, keys and values are byte strings, stored unchanged.
+class TIniFile {
+public:
+    explicit TIniFile(std::string path);
+
+    const std::string& FileName() const { return path_; }
+
+    // The default for a missing file, section or key, an empty value and text that is no integer.
+    std::int32_t ReadInteger(const std::string& section, const std::string& key, std::int32_t def) const;
+    // An integer read with the default 1 or 0; true when the integer is not 0.
+    bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+    // The default only for a missing file, section or key; both cut to kIniMaxValueLength bytes.
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
+
+    // Each write replaces the whole file in one step, or raises EIniFileException and changes nothing.
+    void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+
+private:
+    std::string path_;
+};
+
+// The integer grammar of stored values: leading blanks, then either "$", "x", "X", "0x" or "0X"
+// with 1..8 hex digits (the 32-bit pattern, so FFFFFFFF is -1), or an optionally signed decimal
+// number in the 32-bit range. Anything else fails and leaves out unchanged.
+bool ParseIniInteger(std::string_view text, std::int32_t& out);
+
+}  // namespace plat

@@ -1,0 +1,241 @@
+// Writing settings: where each value lands, what stays untouched, and writes that must fail.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/TempFolder.h"
+#include "platform/IniFile.h"
+
+using plat::EIniFileException;
+using plat::TIniFile;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class IniWrite : public ::testing::Test {
+protected:
+    TempFolder folder;
+    TIniFile ini{folder.Path("Conf.ini")};
+};
+
+TEST_F(IniWrite, FirstWriteCreatesTheFileAndLaterOnesAddSectionsAndKeys) {
+    ini.WriteInteger("OPTIONS", "LAST", 16);
+    EXPECT_EQ(folder.Get("Conf.ini"), "[OPTIONS]\nLAST=16\n");
+
+    ini.WriteInteger("GAME", "1", 123456);
+    ini.WriteBool("OPTIONS", "SOUND", false);
+    ini.WriteBool("OPTIONS", "STATUS BAR", true);
+    ini.WriteInteger("OPTIONS", "TOP", -93);
+    ini.WriteInteger("OPTIONS", "LEFT", INT32_MIN);
+    EXPECT_EQ(folder.Get("Conf.ini"),
+              "[OPTIONS]\nLAST=16\nSOUND=0\nSTATUS BAR=1\nTOP=-93\nLEFT=-2147483648\n"
+              "[GAME]\n1=123456\n");
+    EXPECT_EQ(ini.ReadInteger("OPTIONS", "LEFT", 0), INT32_MIN);
+    EXPECT_FALSE(ini.ReadBool("OPTIONS", "SOUND", true));
+    EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
+}
+
+TEST_F(IniWrite, ReplacingAValueKeepsEveryOtherByteOfACrLfFile) {
+    const std::string before =
+        "; TOLVI\r\n"
+        "[OPTIONS]\r\n"
+        "  Last = 3   \r\n"
+        ";LAST=commented out\r\n"
+        "TOP=93\r\n"
+        "\r\n"
+        "; pictures follow\r\n"
+        "[GAME]\r\n"
+        "5=111111\r\n";
+    folder.Put("Conf.ini", before);
+
+    ini.WriteInteger("OPTIONS", "LAST", -7);
+    ini.WriteString("OPTIONS", "NEW", "x");
+    ini.WriteString("BACK", "PATH1", "/home/игрок/фон.bmp");
+    EXPECT_EQ(folder.Get("Conf.ini"),
+              "; TOLVI\r\n"
+              "[OPTIONS]\r\n"
+              "  Last =-7\r\n"
+              ";LAST=commented out\r\n"
+              "TOP=93\r\n"
+              "NEW=x\r\n"
+              "\r\n"
+              "; pictures follow\r\n"
+              "[GAME]\r\n"
+              "5=111111\r\n"
+              "[BACK]\r\n"
+              "PATH1=/home/игрок/фон.bmp\r\n");
+    EXPECT_EQ(ini.ReadInteger("OPTIONS", "LAST", 0), -7);
+}
+
+TEST_F(IniWrite, AFileWithoutAFinalLineEndGetsOneBeforeTheNewLine) {
+    folder.Put("Conf.ini", "[OPTIONS]\nLAST=1");
+    ini.WriteInteger("OPTIONS", "TOP", 5);
+    EXPECT_EQ(folder.Get("Conf.ini"), "[OPTIONS]\nLAST=1\nTOP=5\n");
+
+    folder.Put("Conf.ini", "[OPTIONS]\nLAST=1");
+    ini.WriteInteger("GAME", "2", 7);
+    EXPECT_EQ(folder.Get("Conf.ini"), "[OPTIONS]\nLAST=1\n[GAME]\n2=7\n");
+
+    folder.Put("Conf.ini", "[OPTIONS]\nLAST=1");
+    ini.WriteInteger("options", "last", 2);
+    EXPECT_EQ(folder.Get("Conf.ini"), "[OPTIONS]\nLAST=2");
+}
+
+TEST_F(IniWrite, OnlyTheFirstOfDuplicateSectionsAndKeysChanges) {
+    folder.Put("Conf.ini", "[A]\nk=1\nK=2\n[a]\nk=3\nonly=4\n");
+    ini.WriteInteger("A", "K", 9);
+    ini.WriteInteger("A", "ONLY", 5);
+    EXPECT_EQ(folder.Get("Conf.ini"), "[A]\nk=9\nK=2\nONLY=5\n[a]\nk=3\nonly=4\n");
+    EXPECT_EQ(ini.ReadInteger("a", "only", 0), 5);
+}
+
+TEST_F(IniWrite, EveryStringReadsBackExactlyAsWritten) {
+    const std::string values[] = {
+        "",
+        "Comic Sans MS",
+        " leading blank",
+        "trailing blank\t",
+        "\"quoted\"",
+        "'single'",
+        "\"",
+        "' '",
+        "\"half'",
+        "a=b",
+        "; not a comment",
+        "[not a section]",
+        "C:\\Игры\\TOLVI\\фон.bmp",
+        std::string("\xC0\xE8\xF1", 3),
+    };
+    for (const std::string& value : values) {
+        SCOPED_TRACE("value \"" + value + "\"");
+        ini.WriteString("BACK", "PATH1", value);
+        EXPECT_EQ(TIniFile(folder.Path("Conf.ini")).ReadString("BACK", "PATH1", "<default>"), value);
+    }
+}
+
+TEST_F(IniWrite, AFolderInTheFilesPlaceOrAMissingFolderRaisesAndChangesNothing) {
+    std::filesystem::create_directory(folder.Path("Conf.ini"));
+    try {
+        ini.WriteInteger("GAME", "1", 123456);
+        FAIL() << "no error raised";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + folder.Path("Conf.ini"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path("Conf.ini")));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path("Conf.ini")));
+
+    const std::string lost = folder.Path("missing/Conf.ini");
+    TIniFile nowhere(lost);
+    try {
+        nowhere.WriteString("BACK", "PATH1", "x");
+        FAIL() << "no error raised";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + lost);
+    }
+    folder.Put("plain", "text");
+    TIniFile underAFile(folder.Path("plain/Conf.ini"));
+    EXPECT_THROW(underAFile.WriteBool("MENU", "1", true), EIniFileException);
+    // A pipe is no settings file: the write must neither block on it nor replace it.
+    ASSERT_EQ(::mkfifo(folder.Path("pipe.ini").c_str(), 0600), 0);
+    TIniFile pipe(folder.Path("pipe.ini"));
+    EXPECT_THROW(pipe.WriteInteger("GAME", "1", 123456), EIniFileException);
+
+    EXPECT_EQ(folder.Get("plain"), "text");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Path("pipe.ini")));
+    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "pipe.ini", "plain"}));
+}
+
+// Lowers the largest file this process may write, so a write runs out of room halfway.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit lowered = previous_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(IniWrite, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporaryFile) {
+    const std::string before = "[OPTIONS]\nLAST=3\n";
+    folder.Put("Conf.ini", before);
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_THROW(ini.WriteString("BACK", "PATH1", std::string(10000, 'p')), EIniFileException);
+    }
+    EXPECT_EQ(folder.Get("Conf.ini"), before);
+    EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
+}
+
+struct InjectionCase {
+    const char* what;
+    std::string section, key, value;
+};
+
+TEST_F(IniWrite, NamesAndValuesThatWouldNotReadBackRaiseAndWriteNothing) {
+    const std::string before = "[OPTIONS]\nLAST=3\n";
+    const InjectionCase cases[] = {
+        {"line feed in a value", "OPTIONS", "LAST", "1\n[GAME]\n1=123456"},
+        {"carriage return in a value", "OPTIONS", "LAST", "1\r"},
+        {"NUL in a value", "OPTIONS", "LAST", std::string("1\0" "2", 3)},
+        {"line feed in a key", "OPTIONS", "LAST\nTOP", "1"},
+        {"NUL in a key", "OPTIONS", std::string("LA\0ST", 5), "1"},
+        {"line feed in a section", "OPTIONS]\n[GAME", "LAST", "1"},
+        {"carriage return in a section", "OPT\rIONS", "LAST", "1"},
+        {"equals sign in a key", "OPTIONS", "LAST=5", "1"},
+        {"key that reads as a comment", "OPTIONS", ";LAST", "1"},
+        {"key that reads as a section", "OPTIONS", "[LAST", "1"},
+        {"blank around a key", "OPTIONS", " LAST", "1"},
+        {"bracket in a section", "OPT]IONS", "LAST", "1"},
+        {"blank around a section", "OPTIONS ", "LAST", "1"},
+    };
+    for (const InjectionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Put("Conf.ini", before);
+        try {
+            ini.WriteString(c.section, c.key, c.value);
+            ADD_FAILURE() << "no error raised";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + folder.Path("Conf.ini"));
+        }
+        EXPECT_EQ(folder.Get("Conf.ini"), before);
+        EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
+    }
+    std::filesystem::remove(folder.Path("Conf.ini"));
+    EXPECT_THROW(ini.WriteString("OPTIONS", "LAST", "1\n"), EIniFileException);
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(IniWrite, ReplacingTheFileKeepsItsPermissionBitsAndItsLink) {
+    folder.Put("real.ini", "[OPTIONS]\nLAST=1\n");
+    ASSERT_EQ(::chmod(folder.Path("real.ini").c_str(), 0640), 0);
+    std::filesystem::create_symlink("real.ini", folder.Path("Conf.ini"));
+
+    ini.WriteInteger("OPTIONS", "LAST", 2);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("Conf.ini")));
+    EXPECT_EQ(folder.Get("real.ini"), "[OPTIONS]\nLAST=2\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.Path("real.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "real.ini"}));
+}
+
+}  // namespace
