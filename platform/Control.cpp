@@ -39,6 +39,10 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
+    // A control that is hidden gives up the keyboard focus to its window, not to the next control.
+    if (!visible && hasFocus()) {
+        if (QWidget* w = window(); w != this) w->setFocus();
+    }
     if (parentWidget() || !visible) QWidget::setVisible(visible);
     RealignParent();
 }
@@ -49,7 +53,7 @@ void TControl::SetEnabled(bool enabled) {
     if (!enabled) pressed_ = false;
     // A control that becomes disabled gives up the keyboard focus, so Enter cannot reach it.
     if (!enabled && hasFocus()) {
-        if (QWidget* w = window()) w->setFocus();
+        if (QWidget* w = window(); w != this) w->setFocus();
     }
     QWidget::setEnabled(enabled);
     EnabledChanged();
