@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "platform/GradBtn.h"
+#include "platform/GradPan.h"
+#include "platform/JPanelTexture.h"
+#include "platform/MaxGradPanel.h"
 #include "platform/Shading.h"
 
 using namespace plat;
@@ -477,4 +480,234 @@ TEST_F(CellInput, HiddenCellHandsTheFocusToTheWindowNotToItsNeighbour) {
     outside.SetBounds(250, 0, 41, 41);
     panel.SetVisible(false);
     EXPECT_EQ(QApplication::focusWidget(), &window_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The board panel.
+
+TEST(GradPanFace, EachEffectLaysColorStartWhereItsNameSays) {
+    struct Case {
+        TBackGroundEffect effect;
+        std::vector<FaceCase::Point> points;  // share 0 = ColorStart, 1 = ColorEnd
+    };
+    const std::vector<Case> cases = {
+        {bdFlat, {{0, 0, 0}, {30, 20, 0}, {60, 40, 0}}},
+        {bdStretchImage, {{0, 0, 0}, {60, 40, 0}}},
+        {bdTileImage, {{0, 0, 0}, {60, 40, 0}}},
+        {bdUp, {{30, 0, 0}, {30, 40, 1}, {0, 20, 0.5}}},
+        {bdDown, {{30, 0, 1}, {30, 40, 0}, {60, 10, 0.75}}},
+        {bdLeft, {{0, 20, 0}, {60, 20, 1}, {30, 0, 0.5}}},
+        {bdRight, {{0, 20, 1}, {60, 20, 0}, {15, 40, 0.75}}},
+        {bdHorzIn, {{30, 0, 0}, {30, 40, 0}, {30, 20, 1}, {0, 10, 0.5}}},
+        {bdHorzOut, {{30, 0, 1}, {30, 40, 1}, {30, 20, 0}, {60, 30, 0.5}}},
+        {bdVertIn, {{0, 20, 0}, {60, 20, 0}, {30, 20, 1}, {15, 0, 0.5}}},
+        {bdVertOut, {{0, 20, 1}, {60, 20, 1}, {30, 20, 0}, {45, 40, 0.5}}},
+    };
+    for (const Case& c : cases) {
+        TGradPan panel;
+        panel.SetBounds(0, 0, 61, 41);
+        panel.SetBevelOuter(bvNone);
+        panel.SetColorStart(kRed);
+        panel.SetColorEnd(kBlue);
+        panel.SetBackGroundEffect(c.effect);
+        const QImage image = Shot(panel);
+        for (const auto& p : c.points)
+            EXPECT_TRUE(PixelIs(image, p.x, p.y, kRed, kBlue, p.share)) << "effect " << c.effect;
+    }
+}
+
+TEST(GradPanFace, PicturesStretchOrTileOverTheWholeFace) {
+    // Left half red, right half blue.
+    QImage picture(10, 10, QImage::Format_RGB16);
+    picture.fill(Qt::red);
+    QPainter(&picture).fillRect(5, 0, 5, 10, Qt::blue);
+    TGradPan panel;
+    panel.SetBounds(0, 0, 40, 40);
+    panel.SetBevelOuter(bvNone);
+    panel.SetColorStart(kGreen);
+    panel.SetPicture(picture);
+
+    panel.SetBackGroundEffect(bdTileImage);
+    QImage image = Shot(panel);
+    for (int x : {0, 4, 10, 34}) EXPECT_TRUE(PixelIs(image, x, 25, kRed)) << x;
+    for (int x : {5, 9, 15, 39}) EXPECT_TRUE(PixelIs(image, x, 25, kBlue)) << x;
+
+    panel.SetBackGroundEffect(bdStretchImage);
+    image = Shot(panel);
+    for (int x : {0, 10, 19}) EXPECT_TRUE(PixelIs(image, x, 25, kRed)) << x;
+    for (int x : {20, 30, 39}) EXPECT_TRUE(PixelIs(image, x, 25, kBlue)) << x;
+
+    // A picture effect never shows through to the gradient or flat ones.
+    panel.SetBackGroundEffect(bdFlat);
+    EXPECT_TRUE(PixelIs(Shot(panel), 0, 25, kGreen));
+}
+
+TEST(GradPanBevels, BoardDesignLeavesTheCellsJustInside) {
+    TGradPan panel;
+    panel.SetBounds(0, 0, 57, 57);  // a one-cell board: 40 + 17
+    panel.SetBevelInner(bvLowered);
+    panel.SetBevelOuter(bvRaised);
+    panel.SetBorderWidth(6);
+    panel.SetColorStart(kRed);
+    panel.SetBackGroundEffect(bdFlat);
+    const QImage image = Shot(panel);
+    const TColor hilite = RgbToColor(ColorToRgb(clBtnHighlight));
+    const TColor shadow = RgbToColor(ColorToRgb(clBtnShadow));
+    // Outer raised bevel at the edge.
+    EXPECT_TRUE(PixelIs(image, 0, 28, hilite));
+    EXPECT_TRUE(PixelIs(image, 28, 0, hilite));
+    EXPECT_TRUE(PixelIs(image, 56, 28, shadow));
+    EXPECT_TRUE(PixelIs(image, 28, 56, shadow));
+    // The border shows the face.
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(PixelIs(image, i, 28, kRed)) << i;
+    // Inner lowered bevel, then the face where a cell at 8, 8 begins.
+    EXPECT_TRUE(PixelIs(image, 7, 28, shadow));
+    EXPECT_TRUE(PixelIs(image, 28, 7, shadow));
+    EXPECT_TRUE(PixelIs(image, 49, 28, hilite));
+    EXPECT_TRUE(PixelIs(image, 28, 49, hilite));
+    EXPECT_TRUE(PixelIs(image, 8, 28, kRed));
+    EXPECT_TRUE(PixelIs(image, 48, 28, kRed));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window backgrounds.
+
+TEST(MaxGradPanelFace, EachDirectionLaysHigherColorWhereTheConventionSays) {
+    struct Case {
+        TMaxDirection direction;
+        std::vector<FaceCase::Point> points;  // share 0 = HigherColor, 1 = LowerColor
+    };
+    const std::vector<Case> cases = {
+        {Max_Vertical, {{40, 0, 0}, {40, 59, 1}, {0, 30, 0.5}}},
+        {Max_Horizontal, {{0, 30, 0}, {79, 30, 1}, {40, 0, 0.5}}},
+        {Max_Elliptic, {{40, 30, 0}, {0, 0, 1}, {79, 59, 1}, {79, 0, 1}}},
+        {Max_LDiagonal, {{0, 0, 0}, {79, 59, 1}}},
+        {Max_RDiagonal, {{79, 0, 0}, {0, 59, 1}}},
+    };
+    for (const Case& c : cases) {
+        TMaxGradPanel panel;
+        panel.SetBounds(0, 0, 80, 60);
+        panel.SetHigherColor(kRed);
+        panel.SetLowerColor(kBlue);
+        panel.SetDirection(c.direction);
+        const QImage image = Shot(panel);
+        for (const auto& p : c.points)
+            EXPECT_TRUE(PixelIs(image, p.x, p.y, kRed, kBlue, p.share, 10)) << "direction " << c.direction;
+        if (c.direction == Max_LDiagonal || c.direction == Max_RDiagonal) {
+            // Half way along the diagonal lies half way between the colours.
+            EXPECT_TRUE(PixelIs(image, 40, 30, kRed, kBlue, 0.5, 10)) << "direction " << c.direction;
+        }
+    }
+}
+
+TEST(JPanelTextureFace, FillsWithColorThenPlacesThePicture) {
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.setPixel(0, 0, qRgb(0, 0, 255));  // marks the picture's top-left corner
+    struct Case {
+        TTextureStyle style;
+        bool withPicture;
+        std::vector<std::pair<QPoint, TColor>> points;
+    };
+    const std::vector<Case> cases = {
+        {txNone, true, {{{0, 0}, kGreen}, {{20, 20}, kGreen}}},
+        {txTile, false, {{{0, 0}, kGreen}, {{20, 20}, kGreen}}},
+        {txTile, true, {{{0, 0}, kBlue}, {{10, 30}, kBlue}, {{35, 5}, kRed}, {{39, 39}, kRed}}},
+        {txCenter, true, {{{14, 14}, kGreen}, {{15, 15}, kBlue}, {{24, 24}, kRed}, {{25, 25}, kGreen}, {{0, 0}, kGreen}}},
+        {txCenter, false, {{{15, 15}, kGreen}}},
+        {txStretch, true, {{{0, 0}, kBlue}, {{3, 3}, kBlue}, {{4, 4}, kRed}, {{39, 39}, kRed}}},
+        {txStretch, false, {{{20, 20}, kGreen}}},
+    };
+    for (const Case& c : cases) {
+        TJPanelTexture panel;
+        panel.SetBounds(0, 0, 40, 40);
+        panel.SetColor(kGreen);
+        panel.SetJStyleTexture(c.style);
+        if (c.withPicture) panel.SetPicture(picture);
+        const QImage image = Shot(panel);
+        for (const auto& [at, colour] : c.points)
+            EXPECT_TRUE(PixelIs(image, at.x(), at.y(), colour)) << "style " << c.style << " at " << at.x() << "," << at.y();
+    }
+}
+
+TEST(JPanelTextureFace, TransparentColourShowsOnlyWithJTransparent) {
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.setPixel(5, 5, qRgb(255, 255, 0));
+    TJPanelTexture panel;
+    panel.SetBounds(0, 0, 10, 10);
+    panel.SetColor(kGreen);
+    panel.SetJStyleTexture(txCenter);
+    panel.SetJTransColor(kYellow);
+    panel.SetPicture(picture);
+    EXPECT_TRUE(PixelIs(Shot(panel), 5, 5, kYellow));
+    panel.SetJTransparent(true);
+    EXPECT_TRUE(PixelIs(Shot(panel), 5, 5, kGreen));
+    EXPECT_TRUE(PixelIs(Shot(panel), 4, 5, kRed));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Redraws of the panels.
+
+TEST_F(Redraws, BackgroundLooksRedrawOnlyWhenChangedAndAPictureWaitsForRepaint) {
+    TMaxGradPanel gradient(&window_);
+    gradient.SetBounds(0, 0, 100, 100);
+    TJPanelTexture texture(&window_);
+    texture.SetBounds(100, 0, 100, 100);
+    texture.SetJStyleTexture(txTile);
+    Show();
+    PaintCounter gradientPaints(&gradient);
+    PaintCounter texturePaints(&texture);
+    auto expectPaints = [&](const char* what, std::function<void()> write, int gradientMore, int textureMore) {
+        Settle();
+        gradientPaints.count = texturePaints.count = 0;
+        write();
+        Settle();
+        EXPECT_EQ(gradientPaints.count > 0, gradientMore > 0) << what;
+        EXPECT_EQ(texturePaints.count > 0, textureMore > 0) << what;
+    };
+    expectPaints("Direction same", [&] { gradient.SetDirection(gradient.Direction()); }, 0, 0);
+    expectPaints("HigherColor same", [&] { gradient.SetHigherColor(gradient.HigherColor()); }, 0, 0);
+    expectPaints("LowerColor same", [&] { gradient.SetLowerColor(gradient.LowerColor()); }, 0, 0);
+    expectPaints("Direction", [&] { gradient.SetDirection(Max_Elliptic); }, 1, 0);
+    expectPaints("HigherColor", [&] { gradient.SetHigherColor(kRed); }, 1, 0);
+    expectPaints("LowerColor", [&] { gradient.SetLowerColor(kRed); }, 1, 0);
+    expectPaints("JStyleTexture same", [&] { texture.SetJStyleTexture(txTile); }, 0, 0);
+    expectPaints("Color same", [&] { texture.SetColor(texture.Color()); }, 0, 0);
+    expectPaints("JTransColor same", [&] { texture.SetJTransColor(texture.JTransColor()); }, 0, 0);
+    expectPaints("JStyleTexture", [&] { texture.SetJStyleTexture(txCenter); }, 0, 1);
+    expectPaints("Color", [&] { texture.SetColor(kGreen); }, 0, 1);
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    expectPaints("picture", [&] { texture.SetPicture(picture); }, 0, 0);
+    expectPaints("Repaint", [&] { texture.Repaint(); }, 0, 1);
+}
+
+TEST_F(Redraws, BoardPanelColoursAndEffectRepaintAtOnceEvenWhenUnchanged) {
+    TGradPan panel(&window_);
+    panel.SetBounds(0, 0, 100, 100);
+    Show();
+    PaintCounter paints(&panel);
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"ColorStart", [&] { panel.SetColorStart(panel.ColorStart()); }},
+        {"ColorEnd", [&] { panel.SetColorEnd(panel.ColorEnd()); }},
+        {"BackGroundEffect", [&] { panel.SetBackGroundEffect(panel.BackGroundEffect()); }},
+    };
+    for (const auto& [name, write] : writes) {
+        Settle();
+        paints.count = 0;
+        write();
+        EXPECT_EQ(paints.count, 1) << name;  // no event loop in between
+    }
+
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (TBackGroundEffect effect : {bdFlat, bdUp, bdStretchImage, bdTileImage}) {
+        panel.SetBackGroundEffect(effect);
+        Settle();
+        paints.count = 0;
+        panel.SetPicture(picture);
+        const bool shows = effect == bdStretchImage || effect == bdTileImage;
+        EXPECT_EQ(paints.count, shows ? 1 : 0) << "effect " << effect;
+    }
 }
