@@ -151,6 +151,19 @@ void TControl::resizeEvent(QResizeEvent* event) {
     AlignChildren();
 }
 
+bool TControl::focusNextPrevChild(bool next) {
+    // Qt hands the focus of a control being hidden to the next tab stop. Like a disabled control, a
+    // hidden one gives it to its window instead: a cell that has just become the hole must not pass
+    // the next Enter on to its neighbour.
+    if (isHidden()) {
+        if (QWidget* w = window(); w && w != this) {
+            w->setFocus();
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void TControl::RealignParent() {
     if (auto* p = qobject_cast<TControl*>(parentWidget())) p->AlignChildren();
 }
