@@ -39,10 +39,6 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
-    // A control that is hidden gives up the keyboard focus to its window, not to the next control.
-    if (!visible && hasFocus()) {
-        if (QWidget* w = window(); w != this) w->setFocus();
-    }
     if (parentWidget() || !visible) QWidget::setVisible(visible);
     RealignParent();
 }
