@@ -49,7 +49,7 @@ void TControl::SetEnabled(bool enabled) {
     if (!enabled) pressed_ = false;
     // A control that becomes disabled gives up the keyboard focus, so Enter cannot reach it.
     if (!enabled && hasFocus()) {
-        if (QWidget* w = window()) w->setFocus();
+        if (QWidget* w = window(); w != this) w->setFocus();
     }
     QWidget::setEnabled(enabled);
     EnabledChanged();
@@ -145,6 +145,19 @@ void TControl::contextMenuEvent(QContextMenuEvent* event) {
 void TControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     AlignChildren();
+}
+
+bool TControl::focusNextPrevChild(bool next) {
+    // Qt hands the focus of a control being hidden to the next tab stop. Like a disabled control, a
+    // hidden one gives it to its window instead: a cell that has just become the hole must not pass
+    // the next Enter on to its neighbour.
+    if (isHidden()) {
+        if (QWidget* w = window(); w && w != this) {
+            w->setFocus();
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TControl::RealignParent() {

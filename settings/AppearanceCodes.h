@@ -13,6 +13,18 @@ namespace tolvi {
 
 // Each table gives a fallback for every code it does not list, so no stored value is an error.
 
+// "GRAD" of "CUB" and "CUBB": the cells' gradient style.
+constexpr plat::TGradientStyle GradientStyleFromCode(int code) {
+    switch (code) {
+    case 0: return plat::gsElliptic;
+    case 1: return plat::gsHorizCenter;
+    case 2: return plat::gsHorizontal;
+    case 3: return plat::gsRectangle;
+    case 4: return plat::gsVertCenter;
+    default: return plat::gsVertical;
+    }
+}
+
 // "BACK" "TYPE": the gradient background's direction.
 constexpr plat::TMaxDirection DirectionFromCode(int code) {
     switch (code) {
