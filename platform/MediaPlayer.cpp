@@ -1,6 +1,8 @@
 // The media player.
 #include "platform/MediaPlayer.h"
 
+#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
