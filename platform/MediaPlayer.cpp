@@ -1,6 +1,8 @@
 // The media player.
 #include "platform/MediaPlayer.h"
 
+#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -11,9 +13,10 @@ namespace plat {
 
 namespace {
 // One effect for the whole run: a new play restarts the sound.
+QSoundEffect* effect = nullptr;
+
 void PlayOnDefaultOutput(const std::string& file) {
     if (QMediaDevices::audioOutputs().isEmpty()) return;
-    static QSoundEffect* effect = nullptr;
     if (!effect) effect = new QSoundEffect(qApp);
     const QUrl source = QUrl::fromLocalFile(QString::fromStdString(file));
     if (effect->source() != source) effect->setSource(source);
@@ -31,7 +34,10 @@ std::function<void(const std::string&)>& TMediaPlayer::Backend() {
     return backend;
 }
 
-void TMediaPlayer::Close() { open_ = false; }
+void TMediaPlayer::Close() {
+    if (effect) effect->stop();
+    open_ = false;
+}
 
 void TMediaPlayer::Open() {
     Close();

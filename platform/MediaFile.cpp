@@ -1,0 +1,50 @@
+// Non-blocking, size-capped reads of picture and sound files.
+#include "platform/MediaFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+
+namespace {
+// Closes the descriptor on every way out of the read.
+struct FdGuard {
+    int fd;
+    ~FdGuard() { ::close(fd); }
+};
+}  // namespace
+
+bool ReadMediaFile(const std::string& path, std::size_t readLimit, std::vector<std::uint8_t>& out,
+                   std::size_t& fileSize) {
+    if (path.empty()) return false;
+    // O_NONBLOCK: opening a FIFO with no writer, or a device, must return at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    FdGuard guard{fd};
+
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > kMaxMediaFileBytes) return false;
+
+    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    const std::size_t wanted = size < readLimit ? size : readLimit;
+    std::vector<std::uint8_t> data(wanted);
+    std::size_t done = 0;
+    while (done < wanted) {
+        const ssize_t n = ::read(fd, data.data() + done, wanted - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        // The file shrank under us: what we have is not the file fstat described.
+        if (n == 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    out.swap(data);
+    fileSize = size;
+    return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts the real game on a virtual X display, plays with it through the keyboard and closes it,
+# then checks what it stored. Needs Xvfb and xdotool (scripts/setup.sh --tests installs them).
+set -euo pipefail
+game="$1"
+work=$(mktemp -d)
+trap 'kill "${xvfb:-0}" "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# The game keeps Conf.ini beside its executable: run a copy in a folder of its own.
+cp "$game" "$(dirname "$game")/Applod.wav" "$(dirname "$game")/TOLVI.HLP" "$work/"
+printf '[OPTIONS]\nLAST=4\n' > "$work/Conf.ini"
+
+display=":$((RANDOM % 400 + 100))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$work/tolvi" &
+pid=$!
+
+# The main window appears once the splash window has gone.
+win=""
+for _ in $(seq 100); do
+  win=$(DISPLAY="$display" xdotool search --name '^TOLVI$' 2>/dev/null | tail -n 1 || true)
+  [ -n "$win" ] && DISPLAY="$display" xdotool getwindowgeometry "$win" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "the main window did not appear"; exit 1; }
+sleep 0.5
+
+key() { DISPLAY="$display" xdotool windowfocus --sync "$win" key "$@"; sleep 0.3; }
+key F4        # next task: 6
+key F4        # next task: 7
+key F3        # previous task: 6
+key ctrl+x    # exit
+
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "the game did not end on Ctrl+X"; exit 1; fi
+
+grep -q '^LAST=5' "$work/Conf.ini" || { echo "LAST was not stored as 5:"; cat "$work/Conf.ini"; exit 1; }
+grep -q '^STATE=0' "$work/Conf.ini" || { echo "STATE was not stored"; exit 1; }
+grep -q '^SOUND=1' "$work/Conf.ini" || { echo "SOUND was not stored"; exit 1; }
+echo "real window: started, navigated, closed and stored its options"
