@@ -17,7 +17,7 @@ using namespace plat;
 
 namespace {
 
-QColor Qt(TColor color) {
+QColor ToQColor(TColor color) {
     const Rgb c = ColorToRgb(color);
     return QColor(c.r, c.g, c.b);
 }
@@ -151,11 +151,11 @@ TEST_F(EditNTest, ColoursFollowTheFocus) {
     other->SetFocus();
     EXPECT_EQ(edit->Color(), clSilver);
     EXPECT_EQ(edit->Font().Color(), clBlack);
-    EXPECT_EQ(look(), std::make_pair(Qt(clSilver), Qt(clBlack)));
+    EXPECT_EQ(look(), std::make_pair(ToQColor(clSilver), ToQColor(clBlack)));
     edit->SetFocus();
     EXPECT_EQ(edit->Color(), clWhite);
     EXPECT_EQ(edit->Font().Color(), clBlue);
-    EXPECT_EQ(look(), std::make_pair(Qt(clWhite), Qt(clBlue)));
+    EXPECT_EQ(look(), std::make_pair(ToQColor(clWhite), ToQColor(clBlue)));
 }
 
 class ListBoxTest : public ControlWindow {
@@ -269,7 +269,7 @@ protected:
     // Whether some pixel nearly has `color` (caption pixels are smoothed into the face).
     bool Shows(TColor color) const {
         const QImage image = button->grab().toImage();
-        const QColor want = Qt(color);
+        const QColor want = ToQColor(color);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
@@ -292,20 +292,20 @@ protected:
 };
 
 TEST_F(EncartaButtonTest, FacesAtRestUnderThePointerAndHeldDown) {
-    EXPECT_EQ(Face(), Qt(clBlack));
-    EXPECT_EQ(Frame(), Qt(clLime));
+    EXPECT_EQ(Face(), ToQColor(clBlack));
+    EXPECT_EQ(Frame(), ToQColor(clLime));
     EXPECT_TRUE(Shows(clWhite));
     EXPECT_FALSE(Shows(clYellow));
     Enter();
     EXPECT_TRUE(button->MouseOver());
-    EXPECT_EQ(Face(), Qt(clRed));
+    EXPECT_EQ(Face(), ToQColor(clRed));
     EXPECT_TRUE(Shows(clYellow));
     QTest::mousePress(button, ::Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(Face(), Qt(clNavy));
+    EXPECT_EQ(Face(), ToQColor(clNavy));
     QTest::mouseRelease(button, ::Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(Face(), Qt(clRed));
+    EXPECT_EQ(Face(), ToQColor(clRed));
     Leave();
-    EXPECT_EQ(Face(), Qt(clBlack));
+    EXPECT_EQ(Face(), ToQColor(clBlack));
     EXPECT_EQ(clicks, 1);
 }
 
