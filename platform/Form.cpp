@@ -187,7 +187,9 @@ void TForm::ApplyOuterRect() {
     if (isVisible() && WindowState() != TWindowState::wsNormal) return;
     applying_ = true;
     const QRect inner = outer_.marginsRemoved(frame_);
-    setGeometry(inner.x(), inner.y(), std::max(1, inner.width()), std::max(1, inner.height()));
+    resize(std::max(1, inner.width()), std::max(1, inner.height()));
+    // For a window, move() places the frame's top-left corner, also before the frame is known.
+    move(outer_.topLeft());
     applying_ = false;
 }
 

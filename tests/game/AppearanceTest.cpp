@@ -179,6 +179,28 @@ TEST_F(AppearanceTest, PicturesLoadFromTheSelectedSlotAndAFailedLoadKeepsTheOldP
     }
 }
 
+TEST_F(AppearanceTest, TheShownBackgroundIsWhatTheWindowDraws) {
+    const std::string red = WriteBitmap("red.bmp", Qt::red, 8);
+    Start();
+    const auto pixel = [](QPoint at) {
+        const QImage shot = Form1->Client()->grab().toImage();
+        return QColor(shot.pixel(at));
+    };
+    // Gradient background, blue at the top to black at the bottom; the board panel orange to yellow.
+    const QColor top = pixel({5, 2});
+    EXPECT_GT(top.blue(), 200);
+    EXPECT_LT(top.red(), 40);
+    EXPECT_LT(pixel({5, Form1->ClientHeight() - 25}).blue(), 60);
+    Reapply("[BACK]\nVID=0\nSTYLE=4\nPATH1=" + red + "\n");
+    QApplication::processEvents();
+    const QColor tiled = pixel({5, 2});
+    EXPECT_GT(tiled.red(), 200);
+    EXPECT_LT(tiled.blue(), 40);
+    // The board panel came along: its face still shows inside it.
+    const QPoint inside = Form1->Panel1->geometry().topLeft() + QPoint(3, 3);
+    EXPECT_NE(pixel(inside), tiled);
+}
+
 TEST_F(AppearanceTest, SoundIsReadyExactlyWhenTheWaveFileBesideTheGameOpens) {
     Start(false);
     EXPECT_FALSE(SoundReady);

@@ -15,6 +15,11 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/GradBtn.h"
+#include "platform/GradPan.h"
+#include "platform/JPanelTexture.h"
+#include "platform/MaxGradPanel.h"
+#include "platform/Menus.h"
+#include "platform/StdCtrls.h"
 #include "platform/MediaPlayer.h"
 #include "shell/GameState.h"
 #include "shell/StartUp.h"
@@ -40,7 +45,11 @@ protected:
     void TearDown() override {
         plat::TApplication::Instance().FreeAll();
         Form1 = nullptr;
-        Form2 = Form3 = Form4 = Form5 = Form6 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+        Form4 = nullptr;
+        Form5 = nullptr;
+        Form6 = nullptr;
         Form7 = nullptr;
         Form8 = nullptr;
         Form9 = nullptr;
