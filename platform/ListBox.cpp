@@ -1,0 +1,152 @@
+// The list box: a list view whose clicks and keys reach the game the way its handlers expect.
+#include "platform/ListBox.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include "platform/Dispatch.h"
+
+namespace plat {
+
+namespace {
+QColor ToQColor(TColor color) {
+    const Rgb c = ColorToRgb(color);
+    return QColor(c.r, c.g, c.b);
+}
+}  // namespace
+
+// The view inside: one item always stays selected once chosen, and clicks are counted per press.
+class TListBoxView : public QListWidget {
+public:
+    explicit TListBoxView(TListBox* owner) : QListWidget(owner), owner_(owner) {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setUniformItemSizes(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    // A pick always replaces the selection: neither Ctrl+click nor Ctrl+Space can leave none.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override {
+        if (!index.isValid() || (event && event->type() == QEvent::MouseButtonRelease))
+            return QItemSelectionModel::NoUpdate;
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+
+    // Only the left button picks; the others leave the selection and the current item alone.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) QListWidget::mousePressEvent(event);
+        event->accept();
+        Pressed(event);
+    }
+    // The second press of a double click is no click; the click of the first press stands.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) QListWidget::mouseDoubleClickEvent(event);
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) QListWidget::mouseReleaseEvent(event);
+        event->accept();
+        if (event->button() != Qt::LeftButton || !pressedOnItem_) return;
+        pressedOnItem_ = false;
+        Dispatch([this] { owner_->Click(); });
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString typed = event->text();
+        if (typed.size() == 1 && typed[0].unicode() < 256) {
+            char key = static_cast<char>(typed[0].unicode());
+            Dispatch([&] {
+                if (owner_->OnKeyPress) owner_->OnKeyPress(key);
+            });
+            if (key == 0) {
+                event->accept();
+                return;
+            }
+        }
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() != before) Dispatch([this] { owner_->Click(); });
+    }
+
+private:
+    void Pressed(QMouseEvent* event) {
+        pressedOnItem_ = event->button() == Qt::LeftButton && owner_->Enabled() &&
+                         itemAt(event->position().toPoint()) != nullptr;
+    }
+
+    TListBox* owner_;
+    bool pressedOnItem_ = false;
+};
+
+void TListBox::TItems::Add(const QString& text) {
+    auto* item = new QListWidgetItem(text, owner_->view_);
+    item->setSizeHint(QSize(1, owner_->itemHeight_));
+}
+
+int TListBox::TItems::Count() const { return owner_->view_->count(); }
+
+QString TListBox::TItems::operator[](int index) const {
+    const QListWidgetItem* item = owner_->view_->item(index);
+    return item ? item->text() : QString();
+}
+
+TListBox::TListBox(QWidget* parent) : TControl(parent) {
+    view_ = new TListBoxView(this);
+    view_->show();
+    setFocusProxy(view_);
+    SetColor(clWindow);
+    ApplyLook();
+}
+
+TListBox::~TListBox() = default;
+
+void TListBox::Clear() { view_->clear(); }
+int TListBox::Count() const { return view_->count(); }
+int TListBox::ItemIndex() const { return view_->currentRow(); }
+
+void TListBox::SetItemIndex(int index) {
+    if (index < 0 || index >= view_->count()) {
+        view_->setCurrentRow(-1);
+        view_->clearSelection();
+        return;
+    }
+    view_->setCurrentRow(index);
+}
+
+void TListBox::SetItemHeight(int height) {
+    itemHeight_ = height;
+    for (int i = 0; i < view_->count(); ++i) view_->item(i)->setSizeHint(QSize(1, height));
+}
+
+void TListBox::SetBorder(bool framed) { view_->setFrameShape(framed ? QFrame::StyledPanel : QFrame::NoFrame); }
+
+QWidget* TListBox::View() const { return view_; }
+QWidget* TListBox::Viewport() const { return view_->viewport(); }
+QRect TListBox::ItemRect(int index) const { return view_->visualItemRect(view_->item(index)); }
+
+void TListBox::FontChanged() { ApplyLook(); }
+void TListBox::ColorChanged() { ApplyLook(); }
+
+void TListBox::ApplyLook() {
+    if (!view_) return;
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Base, ToQColor(Color()));
+    palette.setColor(QPalette::Text, ToQColor(Font().Color()));
+    palette.setColor(QPalette::Highlight, ToQColor(clHighlight));
+    palette.setColor(QPalette::HighlightedText, ToQColor(clHighlightText));
+    view_->setPalette(palette);
+    view_->setFont(Font().ToQFont());
+}
+
+void TListBox::resizeEvent(QResizeEvent* event) {
+    TControl::resizeEvent(event);
+    view_->setGeometry(rect());
+}
+
+// Clicks that miss the view's items are no clicks of the list.
+void TListBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void TListBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+}  // namespace plat
