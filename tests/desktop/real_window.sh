@@ -18,11 +18,14 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$work/tolvi" &
 pid=$!
 
-# The main window appears once the splash window has gone.
+# The main window appears once the splash window (334 pixels wide, named alike) has gone.
 win=""
 for _ in $(seq 100); do
-  win=$(DISPLAY="$display" xdotool search --name '^TOLVI$' 2>/dev/null | tail -n 1 || true)
-  [ -n "$win" ] && DISPLAY="$display" xdotool getwindowgeometry "$win" >/dev/null 2>&1 && break
+  for w in $(DISPLAY="$display" xdotool search --onlyvisible --name '^TOLVI$' 2>/dev/null); do
+    width=$(DISPLAY="$display" xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p')
+    [ "${width:-0}" -ge 446 ] && win=$w
+  done
+  [ -n "$win" ] && break
   sleep 0.1
 done
 [ -n "$win" ] || { echo "the main window did not appear"; exit 1; }
