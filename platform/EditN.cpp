@@ -1,5 +1,6 @@
 // The integer edit field: its key filter, its focus colours and the line editor inside it.
 #include "platform/EditN.h"
+#include "platform/Shading.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,10 +12,6 @@
 namespace plat {
 
 namespace {
-QColor ToQColor(TColor color) {
-    const Rgb c = ColorToRgb(color);
-    return QColor(c.r, c.g, c.b);
-}
 bool IsControlCharacter(QChar c) { return c.unicode() < 32 || c.unicode() == 127; }
 
 // Whether a field holding `text` may take `key` in place of `length` characters at `start`: the
@@ -110,8 +107,8 @@ void TEditN::ColorChanged() { ApplyLook(); }
 void TEditN::ApplyLook() {
     if (!line_) return;
     QPalette palette = line_->palette();
-    palette.setColor(QPalette::Base, ToQColor(Color()));
-    palette.setColor(QPalette::Text, ToQColor(Font().Color()));
+    palette.setColor(QPalette::Base, QtColor(Color()));
+    palette.setColor(QPalette::Text, QtColor(Font().Color()));
     line_->setPalette(palette);
     line_->setFont(Font().ToQFont());
 }

@@ -1,17 +1,11 @@
 // The flat colour-changing button: its faces at rest, under the pointer and held down.
 #include "platform/EncartaButton.h"
+#include "platform/Shading.h"
 
 #include <QEnterEvent>
 #include <QPainter>
 
 namespace plat {
-
-namespace {
-QColor ToQColor(TColor color) {
-    const Rgb c = ColorToRgb(color);
-    return QColor(c.r, c.g, c.b);
-}
-}  // namespace
 
 TEncartaButton::TEncartaButton(QWidget* parent) : TControl(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -51,11 +45,11 @@ void TEncartaButton::paintEvent(QPaintEvent*) {
     const bool active = Enabled();
     const bool down = active && LeftButtonHeld() && over_;
     const bool over = active && over_;
-    p.fillRect(rect(), ToQColor(down ? colorDown_ : over ? colorOver_ : Color()));
-    p.setPen(ToQColor(colorBorder_));
+    p.fillRect(rect(), QtColor(down ? colorDown_ : over ? colorOver_ : Color()));
+    p.setPen(QtColor(colorBorder_));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.setFont(Font().ToQFont());
-    p.setPen(ToQColor(!active ? clGrayText : (over || down) ? colorOverCaption_ : Font().Color()));
+    p.setPen(QtColor(!active ? clGrayText : (over || down) ? colorOverCaption_ : Font().Color()));
     p.drawText(rect(), Qt::AlignCenter, Caption());
 }
 

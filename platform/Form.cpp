@@ -1,5 +1,6 @@
 // Windows: outer placement, window state, showing, modal loops and closing.
 #include "platform/Form.h"
+#include "platform/Shading.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -17,13 +18,6 @@
 #include "platform/Menus.h"
 
 namespace plat {
-
-namespace {
-QColor ToQColor(TColor color) {
-    const Rgb c = ColorToRgb(color);
-    return QColor(c.r, c.g, c.b);
-}
-}  // namespace
 
 TForm::TForm() : QWidget(nullptr, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
@@ -67,7 +61,7 @@ void TForm::SetStayOnTop(bool onTop) { setWindowFlag(Qt::WindowStaysOnTopHint, o
 void TForm::SetColor(TColor color) {
     color_ = color;
     QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
+    palette.setColor(QPalette::Window, QtColor(color));
     client_->setPalette(palette);
 }
 

@@ -1,5 +1,6 @@
 // Picture controls: the stored JPEG picture, the picture control and the bevel frame.
 #include "platform/Image.h"
+#include "platform/Shading.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -25,11 +26,6 @@ QImage ToQImage(const RgbImage& decoded) {
     const QImage view(decoded.Pixels.data(), decoded.Width, decoded.Height, static_cast<qsizetype>(rowBytes),
                       QImage::Format_RGB888);
     return view.convertToFormat(QImage::Format_RGB32);
-}
-
-QColor ToQColor(TColor color) {
-    const Rgb c = ColorToRgb(color);
-    return QColor(c.r, c.g, c.b);
 }
 
 }  // namespace
@@ -93,8 +89,8 @@ void TBevel::SetStyle(TBevelStyle style) {
 }
 
 void TBevel::paintEvent(QPaintEvent*) {
-    const QColor light = ToQColor(clBtnHighlight);
-    const QColor dark = ToQColor(clBtnShadow);
+    const QColor light = QtColor(clBtnHighlight);
+    const QColor dark = QtColor(clBtnShadow);
     // A raised edge is lit on its top and left sides; a lowered one on its bottom and right sides.
     const QColor& lit = style_ == TBevelStyle::bsRaised ? light : dark;
     const QColor& unlit = style_ == TBevelStyle::bsRaised ? dark : light;

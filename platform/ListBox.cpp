@@ -1,5 +1,6 @@
 // The list box: a list view whose clicks and keys reach the game the way its handlers expect.
 #include "platform/ListBox.h"
+#include "platform/Shading.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -8,13 +9,6 @@
 #include "platform/Dispatch.h"
 
 namespace plat {
-
-namespace {
-QColor ToQColor(TColor color) {
-    const Rgb c = ColorToRgb(color);
-    return QColor(c.r, c.g, c.b);
-}
-}  // namespace
 
 // The view inside: one item always stays selected once chosen, and clicks are counted per press.
 class TListBoxView : public QListWidget {
@@ -132,10 +126,10 @@ void TListBox::ColorChanged() { ApplyLook(); }
 void TListBox::ApplyLook() {
     if (!view_) return;
     QPalette palette = view_->palette();
-    palette.setColor(QPalette::Base, ToQColor(Color()));
-    palette.setColor(QPalette::Text, ToQColor(Font().Color()));
-    palette.setColor(QPalette::Highlight, ToQColor(clHighlight));
-    palette.setColor(QPalette::HighlightedText, ToQColor(clHighlightText));
+    palette.setColor(QPalette::Base, QtColor(Color()));
+    palette.setColor(QPalette::Text, QtColor(Font().Color()));
+    palette.setColor(QPalette::Highlight, QtColor(clHighlight));
+    palette.setColor(QPalette::HighlightedText, QtColor(clHighlightText));
     view_->setPalette(palette);
     view_->setFont(Font().ToQFont());
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
+#include "platform/Shading.h"
 
 namespace plat {
 
@@ -135,8 +136,7 @@ private:
 }  // namespace
 
 QMenu* TBarPopupMenu::MakeMenu() {
-    const Rgb c = ColorToRgb(BarColor);
-    return new BarMenu(BarText, BarFont.ToQFont(), QColor(c.r, c.g, c.b));
+    return new BarMenu(BarText, BarFont.ToQFont(), QtColor(BarColor));
 }
 
 TSysPopupMenu::TSysPopupMenu(TForm* form) : QObject(form), form_(form) {}

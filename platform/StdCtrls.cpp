@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "platform/Shading.h"
+
 namespace plat {
 
 TButton::TButton(QWidget* parent) : TControl(parent) {}
@@ -27,8 +29,7 @@ void TStatusBar::SetPanelText(int index, const QString& text) {
 
 void TStatusBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const Rgb face = ColorToRgb(Color());
-    p.fillRect(rect(), QColor(face.r, face.g, face.b));
+    p.fillRect(rect(), QtColor(Color()));
     p.setFont(Font().ToQFont());
     int left = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i) {

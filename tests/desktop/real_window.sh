@@ -4,18 +4,20 @@
 set -euo pipefail
 game="$1"
 work=$(mktemp -d)
-trap 'kill "${xvfb:-0}" "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'status=$?; [ $status -ne 0 ] && { echo "failed at line $LINENO"; cat "$work/game.log" 2>/dev/null; }
+      kill "${xvfb:-0}" "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # The game keeps Conf.ini beside its executable: run a copy in a folder of its own.
 cp "$game" "$(dirname "$game")/Applod.wav" "$(dirname "$game")/TOLVI.HLP" "$work/"
 printf '[OPTIONS]\nLAST=4\n' > "$work/Conf.ini"
 
-display=":$((RANDOM % 400 + 100))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(head -n 1 "$work/display")"
 
-DISPLAY="$display" QT_QPA_PLATFORM=xcb "$work/tolvi" &
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$work/tolvi" >"$work/game.log" 2>&1 &
 pid=$!
 
 # The main window appears once the splash window (334 pixels wide, named alike) has gone.
@@ -31,7 +33,12 @@ done
 [ -n "$win" ] || { echo "the main window did not appear"; exit 1; }
 sleep 0.5
 
-key() { DISPLAY="$display" xdotool windowfocus --sync "$win" key "$@"; sleep 0.3; }
+# Without a window manager the focus is set directly; a window still being mapped may refuse it once.
+key() {
+  for _ in $(seq 20); do DISPLAY="$display" xdotool windowfocus --sync "$win" 2>/dev/null && break; sleep 0.2; done
+  DISPLAY="$display" xdotool key "$@"
+  sleep 0.3
+}
 key F4        # next task: 6
 key F4        # next task: 7
 key F3        # previous task: 6
