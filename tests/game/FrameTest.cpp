@@ -82,6 +82,13 @@ TEST_F(FrameTest, TheWindowMenuHoldsTheTwoChooserCommands) {
     QStringList captions;
     for (QAction* a : Form1->WindowMenu()->actions()) captions << a->text();
     EXPECT_EQ(captions, (QStringList{"Выбор задания", "Выбор нерешенного задания"}));
+    // Alt+Space opens it, as it opens the system menu on the desktop the game was designed for.
+    Form1->Show();
+    QApplication::setActiveWindow(Form1);
+    QApplication::processEvents();
+    QTest::keyClick(Form1, Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(Form1->WindowMenu()->isVisible());
+    Form1->WindowMenu()->hide();
 }
 
 TEST_F(FrameTest, ResizingRecentresTheBoardAndKeepsTheMinimumSize) {
