@@ -4,6 +4,7 @@
 #include <QDir>
 #include <algorithm>
 
+#include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/Font.h"
@@ -28,6 +29,7 @@ public:
 TApplicationHost::TApplicationHost(int& argc, char** argv) : app_(std::make_unique<GuardedApplication>(argc, argv)) {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFaceSubstitutes();
+    InstallAccessibility();
 }
 
 TApplicationHost::~TApplicationHost() { TApplication::Instance().FreeAll(); }

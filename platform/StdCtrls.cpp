@@ -1,6 +1,7 @@
 // Plain controls: the hidden procedure button and the status bar.
 #include "platform/StdCtrls.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "platform/Shading.h"
@@ -23,7 +24,8 @@ void TStatusBar::SetPanelText(int index, const QString& text) {
     TStatusPanel& panel = panels_.at(index);
     if (panel.Text == text) return;
     panel.Text = text;
-    setAccessibleDescription(text);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
     update();
 }
 

@@ -1,6 +1,7 @@
 // The main window's frame: its menus, context menu, window menu, commands and the resize rule.
 #include "GameFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,6 +129,24 @@ TEST_F(FrameTest, TheHelpCommandNamesTheHelpFileBesideTheGame) {
     EXPECT_EQ(shown, PathOf("TOLVI.HLP"));
     EXPECT_EQ(plat::TApplication::Instance().HelpFile, PathOf("TOLVI.HLP"));
     plat::TApplication::Instance().HelpViewer = nullptr;
+}
+
+TEST_F(FrameTest, CellsAndTheStatusBarTellAccessibilityToolsWhatTheyShow) {
+    Start();
+    QAccessibleInterface* cube = QAccessible::queryAccessibleInterface(Cell(1));
+    ASSERT_NE(cube, nullptr);
+    EXPECT_EQ(cube->role(), QAccessible::Button);
+    EXPECT_EQ(cube->text(QAccessible::Name), "3");
+    ASSERT_NE(cube->actionInterface(), nullptr);
+    EXPECT_TRUE(cube->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // Pressing the cube beside the hole slides it, as a click does.
+    cube = QAccessible::queryAccessibleInterface(Cell(16));
+    cube->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(Cell(16)->Visible());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Cell(4))->state().disabled);  // a wall cell
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form1->StB1);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), "Задание 1 --- | Перед Вами 115 заданий. Удачи!");
 }
 
 }  // namespace
