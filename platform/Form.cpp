@@ -196,6 +196,10 @@ void TForm::LearnFrame() {
         frame_ = frame;
         if (!minOuter_.isEmpty()) SetMinOuterSize(minOuter_.width(), minOuter_.height());
         if (WindowState() == TWindowState::wsNormal) {
+            // A dialog keeps its client size: its outer size grows by the frame instead.
+            if (minimumSize() == maximumSize()) outer_.setSize(frameGeometry().size());
+            if (centrePending_) CentreOnScreen();
+            centrePending_ = false;
             ApplyOuterRect();
             return;
         }
@@ -206,6 +210,13 @@ void TForm::LearnFrame() {
     const bool resized = now.size() != outer_.size();
     outer_ = now;
     if (resized) Dispatch([this] { OuterSizeChanged(); });
+}
+
+void TForm::CentreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        outer_.moveTo(std::max(0, (s.width() - outer_.width()) / 2), std::max(0, (s.height() - outer_.height()) / 2));
+    }
 }
 
 void TForm::OuterSizeChanged() {
@@ -240,10 +251,9 @@ void TForm::Show() {
     }
     if (OnShow) OnShow();
     if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect s = screen->geometry();
-            outer_.moveTo(std::max(0, (s.width() - outer_.width()) / 2), std::max(0, (s.height() - outer_.height()) / 2));
-        }
+        CentreOnScreen();
+        // Centred again by the real outer size once the window manager tells its frame.
+        centrePending_ = true;
     }
     shownOnce_ = true;
     ApplyOuterRect();
@@ -293,6 +303,11 @@ void TForm::Close() {
 }
 
 void TForm::Hide() { hide(); }
+
+void TForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    centrePending_ = false;
+}
 
 void TForm::Update() {
     // Let the window be mapped and exposed, taking no input meanwhile, then paint it.

@@ -114,12 +114,14 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QMargins Frame() const;
     void ApplyOuterRect();
     void LearnFrame();
     void OuterSizeChanged();
+    void CentreOnScreen();
     void EnsureMenuBar();
 
     TControl* client_ = nullptr;
@@ -133,6 +135,7 @@ private:
     TColor color_ = clBtnFace;
     int cursor_ = crDefault;
     bool shownOnce_ = false;
+    bool centrePending_ = false;
     bool applying_ = false;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
