@@ -172,7 +172,7 @@ TEST_F(AppearanceTest, PicturesLoadFromTheSelectedSlotAndAFailedLoadKeepsTheOldP
     junk.write("not a bitmap at all");
     junk.close();
     ASSERT_EQ(mkfifo(PathOf("pipe.bmp").c_str(), 0600), 0);
-    for (const std::string path : {PathOf("missing.bmp"), PathOf("junk.bmp"), PathOf("pipe.bmp"), std::string()}) {
+    for (const std::string& path : {PathOf("missing.bmp"), PathOf("junk.bmp"), PathOf("pipe.bmp"), std::string()}) {
         Reapply("[BACK]\nVID=0\nPOS=3\nPATH2=" + red + "\nPATH3=" + path + "\n[FIELD]\nPOS=1\nPATH1=" + path + "\n");
         EXPECT_EQ(Form1->JPanelTexture1->Picture().size(), QSize(8, 8)) << path;
         EXPECT_EQ(Form1->Panel1->Picture().size(), QSize(12, 12)) << path;

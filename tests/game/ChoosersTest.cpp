@@ -291,7 +291,9 @@ TEST_F(ChoosersTest, PreviewsPickAndCancelEndInTheTaskEachWayOfClosingGives) {
         EXPECT_EQ(SampleCaption(), c.setUp ? "Показать образец" : "Возврат в игру");
         // Only a completed change runs the unsolved-navigation refresh.
         EXPECT_EQ(Form1->N5->Enabled(), c.setUp);
-        if (c.task == 10 && c.setUp) EXPECT_EQ(Board(), start);  // the saved task laid out afresh
+        if (c.task == 10 && c.setUp) {
+            EXPECT_EQ(Board(), start);  // the saved task laid out afresh
+        }
         ExpectBoundsKept();
         Form1->N5->SetEnabled(false);
         if (SampleShown) Form1->N4->Click();
