@@ -377,43 +377,41 @@ TEST(BmpDecoder, RejectsDamagedOrUnsupportedFiles) {
 }
 
 TEST(BmpFile, LoadsARegularFileAndAnEmptyOneAsAnEmptyPicture) {
-    TempDir dir;
-    ASSERT_TRUE(dir.Ok());
+    TempFolder dir;
     Bmp b;
     b.pixels = Bgr24Rows();
     RgbImage img = Marker();
-    ASSERT_TRUE(LoadBmpFile(WriteFile(dir.File("a.bmp"), Build(b)), img));
+    ASSERT_TRUE(LoadBmpFile(WriteFile(dir.Path("a.bmp"), Build(b)), img));
     ExpectPicture(img, kPicture);
 
-    ASSERT_TRUE(LoadBmpFile(WriteFile(dir.File("empty.bmp"), {}), img));
+    ASSERT_TRUE(LoadBmpFile(WriteFile(dir.Path("empty.bmp"), {}), img));
     EXPECT_TRUE(img.Empty());
     EXPECT_EQ(img.Width, 0);
     EXPECT_TRUE(img.Pixels.empty());
 }
 
 TEST(BmpFile, PathsThatAreNoReadableBitmapLeaveThePicture) {
-    TempDir dir;
-    ASSERT_TRUE(dir.Ok());
+    TempFolder dir;
     Bmp b;
     b.pixels = Bgr24Rows();
     const Bytes file = Build(b);
 
-    const std::string fifo = dir.File("pipe.bmp");
+    const std::string fifo = dir.Path("pipe.bmp");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string folder = dir.File("folder.bmp");
+    const std::string folder = dir.Path("folder.bmp");
     std::filesystem::create_directory(folder);
     // A valid picture followed by zeros up to one byte past the limit: refused unread.
-    const std::string huge = WriteFile(dir.File("huge.bmp"), file);
+    const std::string huge = WriteFile(dir.Path("huge.bmp"), file);
     std::filesystem::resize_file(huge, kMaxMediaFileBytes + 1);
 
     const std::string paths[] = {
         "",
-        dir.File("missing.bmp"),
+        dir.Path("missing.bmp"),
         fifo,  // no writer: a blocking open would never return
         folder,
         huge,
-        WriteFile(dir.File("cut.bmp"), Bytes(file.begin(), file.end() - 8)),
-        WriteFile(dir.File("text.bmp"), Bytes{'h', 'e', 'l', 'l', 'o'}),
+        WriteFile(dir.Path("cut.bmp"), Bytes(file.begin(), file.end() - 8)),
+        WriteFile(dir.Path("text.bmp"), Bytes{'h', 'e', 'l', 'l', 'o'}),
     };
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);

@@ -142,26 +142,25 @@ TEST(WaveHeader, RejectsWhatThePlayerCannotOpen) {
 }
 
 TEST(WaveFile, ProbesRegularFilesOnly) {
-    TempDir dir;
-    ASSERT_TRUE(dir.Ok());
+    TempFolder dir;
     WaveInfo info;
     // Longer than the part of the file that is read: the samples still count in full.
     const std::size_t samples = 3 * 1024 * 1024;
-    ASSERT_TRUE(ProbeWaveFile(WriteFile(dir.File("Applod.wav"), Wave({Fmt(Format{}), Chunk("data", Samples(samples))})),
+    ASSERT_TRUE(ProbeWaveFile(WriteFile(dir.Path("Applod.wav"), Wave({Fmt(Format{}), Chunk("data", Samples(samples))})),
                               info));
     EXPECT_EQ(info.Channels, 2);
     EXPECT_EQ(info.DataBytes, samples);
 
-    const std::string fifo = dir.File("pipe.wav");
+    const std::string fifo = dir.Path("pipe.wav");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string folder = dir.File("folder.wav");
+    const std::string folder = dir.Path("folder.wav");
     std::filesystem::create_directory(folder);
     const std::string paths[] = {
-        dir.File("missing.wav"),
+        dir.Path("missing.wav"),
         fifo,  // no writer: a blocking open would never return
         folder,
-        WriteFile(dir.File("empty.wav"), {}),
-        WriteFile(dir.File("text.wav"), Bytes{'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e', '!', '!'}),
+        WriteFile(dir.Path("empty.wav"), {}),
+        WriteFile(dir.Path("text.wav"), Bytes{'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e', '!', '!'}),
     };
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
