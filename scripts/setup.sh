@@ -3,13 +3,13 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make
   qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev libgtest-dev
   # Free faces that stand in for the Windows fonts the game's windows name.
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(xvfb xdotool x11-utils)
+  packages+=(xvfb xdotool)
 fi
 
 missing=()
