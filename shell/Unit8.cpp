@@ -73,11 +73,8 @@ void TForm8::EditN1KeyPress(char& key) {
 
 void TForm8::EncartaButton1Click() { ChooseTyped(); }
 
-void TForm8::EncartaButton2Click() {
-    if (CurrentTask == 0) Form1->Prev->SetEnabled(false);
-    if (CurrentTask == 114) Form1->Next->SetEnabled(false);
-    Close();
-}
+// Cancel changes nothing; the close handler puts the bounds of Prev and Next back.
+void TForm8::EncartaButton2Click() { Close(); }
 
 // However the chooser goes away (a button, Enter, the window manager), the ends of the range keep
 // their commands disabled, as the navigation commands rely on.
