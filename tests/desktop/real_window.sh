@@ -4,8 +4,8 @@
 set -euo pipefail
 game="$1"
 work=$(mktemp -d)
-trap 'status=$?; [ $status -ne 0 ] && { echo "failed at line $LINENO"; cat "$work/game.log" 2>/dev/null; }
-      kill "${xvfb:-0}" "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'echo "failed: $BASH_COMMAND (line $LINENO)"; cat "$work/game.log" 2>/dev/null' ERR
+trap 'kill "${xvfb:-0}" "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # The game keeps Conf.ini beside its executable: run a copy in a folder of its own.
 cp "$game" "$(dirname "$game")/Applod.wav" "$(dirname "$game")/TOLVI.HLP" "$work/"
@@ -23,8 +23,9 @@ pid=$!
 # The main window appears once the splash window (334 pixels wide, named alike) has gone.
 win=""
 for _ in $(seq 100); do
-  for w in $(DISPLAY="$display" xdotool search --onlyvisible --name '^TOLVI$' 2>/dev/null); do
-    width=$(DISPLAY="$display" xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p')
+  # A window found here may be gone a moment later (the splash window is freed): that is no failure.
+  for w in $(DISPLAY="$display" xdotool search --onlyvisible --name '^TOLVI$' 2>/dev/null || true); do
+    width=$(DISPLAY="$display" xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p' || true)
     [ "${width:-0}" -ge 446 ] && win=$w
   done
   [ -n "$win" ] && break
