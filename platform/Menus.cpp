@@ -93,11 +93,7 @@ void TPopupMenu::Popup(int x, int y) {
     menu->setAttribute(Qt::WA_DeleteOnClose, false);
     for (TMenuItem* item : items_)
         if (item->Visible()) menu->addAction(item->Action());
-    openMenu_ = menu;
-    open_ = this;
     menu->exec(QPoint(x, y));
-    open_ = nullptr;
-    openMenu_ = nullptr;
     delete menu;
 }
 

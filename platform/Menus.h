@@ -83,17 +83,11 @@ public:
     // Opens the menu at a screen point and returns when it has closed; a hidden item is left out.
     virtual void Popup(int x, int y);
 
-    // Tests and accessibility tools watch for the menu that is open.
-    static TPopupMenu* Open() { return open_; }
-    QMenu* OpenMenu() const { return openMenu_; }
-
 protected:
     virtual QMenu* MakeMenu();
 
 private:
     std::vector<TMenuItem*> items_;
-    QMenu* openMenu_ = nullptr;
-    static inline TPopupMenu* open_ = nullptr;
 };
 
 // A context menu drawn with a vertical side bar that carries a text ("TOLVI").

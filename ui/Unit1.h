@@ -22,7 +22,6 @@ class TSysPopupMenu;
 namespace tolvi {
 
 constexpr int kCellCount = 49;
-constexpr int kGridSide = 7;
 
 // The main window. Its definition (ui/Unit1.cpp) builds every control with its design values; the
 // handlers live with the subsystem they belong to (shell/, tasks/, board/, sample/, settings/).
