@@ -89,15 +89,16 @@ bool ParseIniInteger(std::string_view text, std::int32_t& out) {
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
 
-void TIniFile::Keep(safefile::Snapshot snapshot) const {
+bool TIniFile::Keep(safefile::Snapshot snapshot) const {
     // A file too large to index reads like a missing one rather than ending the game.
     try {
         document_ = ini::Document(std::move(snapshot.bytes));
         stamp_ = snapshot.stamp;
+        return true;
     } catch (const std::bad_alloc&) {
         document_ = ini::Document();
         stamp_.reset();
-        throw;
+        return false;
     }
 }
 
@@ -108,12 +109,7 @@ const ini::Document* TIniFile::Current() const {
     document_ = ini::Document();
     if (!now) return nullptr;
     std::optional<safefile::Snapshot> read = safefile::ReadWhole(path_);
-    if (!read) return nullptr;
-    try {
-        Keep(std::move(*read));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    if (!read || !Keep(std::move(*read))) return nullptr;
     return &document_;
 }
 
@@ -162,11 +158,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
         written.reset();  // the file is untouched: Rewrite replaces it only with a complete text
     }
     if (!written) throw EIniFileException(path_);
-    try {
-        Keep(std::move(*written));
-    } catch (const std::bad_alloc&) {
-        // Stored all the same; the next read goes back to the file.
-    }
+    // Stored either way; when the new text cannot be kept, the next read goes back to the file.
+    Keep(std::move(*written));
 }
 
 }  // namespace plat

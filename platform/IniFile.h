@@ -38,7 +38,8 @@ public:
     // The default only for a missing file, section or key; both cut to kIniMaxValueLength bytes.
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
 
-    // Each write replaces the whole file in one step, or raises EIniFileException and changes nothing.
+    // Each write replaces the whole file in one step, taking turns with other running copies, or
+    // raises EIniFileException and changes nothing.
     void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
@@ -47,7 +48,8 @@ private:
     // The parsed file as it is now; nothing when there is no readable file.
     const ini::Document* Current() const;
     std::optional<std::string> StoredValue(const std::string& section, const std::string& key) const;
-    void Keep(safefile::Snapshot snapshot) const;
+    // Parses and keeps the snapshot; false, keeping nothing, when there is no memory for it.
+    bool Keep(safefile::Snapshot snapshot) const;
 
     std::string path_;
     // What the file held when it had stamp_; without a stamp nothing is known.

@@ -12,8 +12,9 @@
 
 namespace plat::safefile {
 
-// What tells one version of a file from another: any change, by us or anyone else, changes at
-// least one of these (a file put in its place changes the inode, an edit the times and the size).
+// What tells one version of a file from another: a file put in its place changes the inode, an
+// edit the size or the times, which the system keeps to the nanosecond. Only an edit that keeps the
+// size within one tick of the file system's clock after the last one could pass unseen.
 struct Stamp {
     dev_t device = 0;
     ino_t inode = 0;
