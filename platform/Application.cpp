@@ -1,12 +1,14 @@
 // The application object.
 #include "platform/Application.h"
 
-#include <QDir>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
+#include "platform/ExePath.h"
 #include "platform/Font.h"
 #include "platform/Form.h"
 
@@ -30,6 +32,14 @@ TApplicationHost::TApplicationHost(int& argc, char** argv) : app_(std::make_uniq
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFaceSubstitutes();
     InstallAccessibility();
+    // Everything the game keeps lies beside its executable. Without that folder it would read and
+    // write somewhere else (the root or the current folder), so it says so and stops instead.
+    if (TApplication::Instance().ExeName().empty()) {
+        const char* text = "Не удалось найти папку программы: /proc/self/exe не читается. Программа завершает работу";
+        std::fprintf(stderr, "TOLVI: %s.\n", text);
+        ShowErrorBox(QString::fromUtf8(text));
+        std::exit(EXIT_FAILURE);
+    }
 }
 
 TApplicationHost::~TApplicationHost() { TApplication::Instance().FreeAll(); }
@@ -74,11 +84,16 @@ void TApplication::Terminate() {
     QCoreApplication::exit(0);
 }
 
-std::string TApplication::ExeName() const { return QCoreApplication::applicationFilePath().toStdString(); }
+// Qt decodes the path to text and gives an empty one for a folder whose name is not valid UTF-8,
+// so the path is taken from the system as bytes.
+std::string TApplication::ExeName() const {
+    if (exeName_.empty()) exeName_ = ReadExePath().value_or("");
+    return exeName_;
+}
 
 std::string TApplication::ExeFolder() const {
     if (!exeFolder_.empty()) return exeFolder_;
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString() + "/";
+    return FolderOfPath(ExeName());
 }
 
 bool TApplication::HelpCommand(unsigned command, long) {

@@ -55,8 +55,9 @@ public:
 
     std::string Title = "TOLVI";
 
-    // The executable's full path and its folder, ending in the path separator. Tests may point the
-    // folder elsewhere, so the settings file of a test lives in a folder of its own.
+    // The executable's full path and its folder, ending in the path separator, as bytes. The host
+    // stops the program when the path cannot be found, so neither is ever empty while it runs.
+    // Tests may point the folder elsewhere, so the settings file of a test lives in a folder of its own.
     std::string ExeName() const;
     std::string ExeFolder() const;
     void SetExeFolder(std::string folder) { exeFolder_ = std::move(folder); }
@@ -76,6 +77,7 @@ private:
     std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    mutable std::string exeName_;
     std::string exeFolder_;
 };
 

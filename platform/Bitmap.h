@@ -7,7 +7,8 @@
 namespace plat {
 
 // Reads the whole bitmap file and only then replaces `picture`; false, with `picture` untouched, when
-// the path names no regular bitmap file of a sane size. A file of zero bytes is an empty picture.
+// the path names no regular bitmap file of a sane size or there is no memory for the picture. A file
+// of zero bytes is an empty picture.
 bool LoadPictureFile(const std::string& path, QImage& picture);
 
 }  // namespace plat

@@ -118,6 +118,12 @@ bool ReadHeader(const std::uint8_t* data, std::size_t size, Header& h) {
         const std::uint64_t rowBits = static_cast<std::uint64_t>(h.width) * h.bpp;
         const std::uint64_t needed = RowStride(h) * (h.height - 1) + (rowBits + 7) / 8;
         if (needed > size - h.pixelsAt) return false;
+    } else {
+        // A run paints at most 255 pixels from two bytes, a literal fewer a byte. A picture its data
+        // cannot paint is refused: otherwise a file of a few bytes, whose runs skip the rest, would
+        // claim a picture that takes hundreds of megabytes.
+        const std::uint64_t paintable = (size - h.pixelsAt) / 2 * 255;
+        if (static_cast<std::uint64_t>(h.width * h.height) > paintable) return false;
     }
     return true;
 }

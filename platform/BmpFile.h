@@ -13,7 +13,8 @@ namespace plat {
 // 12 (core), 40, 52, 56, 108 or 124 bytes; 1, 4 and 8 bits per pixel with a palette,
 // 16 (555 or bit-field masks), 24 and 32; uncompressed, bit fields, RLE8 and RLE4;
 // bottom-up or top-down rows. False, with out untouched, for anything damaged,
-// truncated, unsupported or larger than kMaxImagePixels.
+// truncated, unsupported, larger than kMaxImagePixels, or run-length data too short to
+// paint the picture its header claims.
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, RgbImage& out);
 
 // Loads a bitmap file. Only regular files are opened (never waits on a FIFO or device)

@@ -1,10 +1,10 @@
 // The settings file object: typed reads with defaults, writes that reach the file at once.
 #include "platform/IniFile.h"
 
+#include <new>
 #include <optional>
 #include <utility>
 
-#include "platform/IniText.h"
 #include "platform/SafeFile.h"
 
 namespace plat {
@@ -44,14 +44,6 @@ std::string CutToLimit(std::string text) {
     }
     text.resize(cut);
     return text;
-}
-
-std::optional<std::string> StoredValue(const std::string& path, const std::string& section, const std::string& key) {
-    std::optional<std::string> text = safefile::ReadWhole(path);
-    if (!text) return std::nullopt;
-    std::optional<std::string> value = ini::FindValue(*text, section, key);
-    if (!value) return std::nullopt;
-    return CutToLimit(std::move(*value));
 }
 
 }  // namespace
@@ -97,8 +89,40 @@ bool ParseIniInteger(std::string_view text, std::int32_t& out) {
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
 
+bool TIniFile::Keep(safefile::Snapshot snapshot) const {
+    // A file too large to index reads like a missing one rather than ending the game.
+    try {
+        document_ = ini::Document(std::move(snapshot.bytes));
+        stamp_ = snapshot.stamp;
+        return true;
+    } catch (const std::bad_alloc&) {
+        document_ = ini::Document();
+        stamp_.reset();
+        return false;
+    }
+}
+
+const ini::Document* TIniFile::Current() const {
+    const std::optional<safefile::Stamp> now = safefile::StampOf(path_);
+    if (now && stamp_ && *now == *stamp_) return &document_;
+    stamp_.reset();
+    document_ = ini::Document();
+    if (!now) return nullptr;
+    std::optional<safefile::Snapshot> read = safefile::ReadWhole(path_);
+    if (!read || !Keep(std::move(*read))) return nullptr;
+    return &document_;
+}
+
+std::optional<std::string> TIniFile::StoredValue(const std::string& section, const std::string& key) const {
+    const ini::Document* document = Current();
+    if (!document) return std::nullopt;
+    std::optional<std::string> value = document->FindValue(section, key);
+    if (!value) return std::nullopt;
+    return CutToLimit(std::move(*value));
+}
+
 std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, std::int32_t def) const {
-    std::optional<std::string> value = StoredValue(path_, section, key);
+    std::optional<std::string> value = StoredValue(section, key);
     std::int32_t result = def;
     if (value && ParseIniInteger(*value, result)) return result;
     return def;
@@ -109,7 +133,7 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
-    std::optional<std::string> value = StoredValue(path_, section, key);
+    std::optional<std::string> value = StoredValue(section, key);
     return value ? std::move(*value) : CutToLimit(def);
 }
 
@@ -124,10 +148,18 @@ void TIniFile::WriteBool(const std::string& section, const std::string& key, boo
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     // A line break or NUL would smuggle extra lines into the file, so such a write stores nothing.
     if (!ini::CanStore(section, key, value)) throw EIniFileException(path_);
-    const bool written = safefile::Rewrite(path_, [&](std::string_view current) {
-        return ini::StoreValue(current, section, key, value);
-    });
+    std::optional<safefile::Known> known;
+    if (stamp_) known = safefile::Known{document_.Text(), *stamp_};
+    std::optional<safefile::Snapshot> written;
+    try {
+        written = safefile::Rewrite(
+            path_, [&](std::string_view current) { return ini::StoreValue(current, section, key, value); }, known);
+    } catch (const std::bad_alloc&) {
+        written.reset();  // the file is untouched: Rewrite replaces it only with a complete text
+    }
     if (!written) throw EIniFileException(path_);
+    // Stored either way; when the new text cannot be kept, the next read goes back to the file.
+    Keep(std::move(*written));
 }
 
 }  // namespace plat

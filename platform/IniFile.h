@@ -2,9 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/IniText.h"
+#include "platform/SafeFile.h"
 
 namespace plat {
 
@@ -17,8 +21,9 @@ public:
 // Reads the longest text a string read returns; longer values are cut.
 constexpr std::size_t kIniMaxValueLength = 2047;
 
-// Keeps nothing but the path: every call reads or rewrites the file at that moment, so a
-// missing file reads as all defaults and changes made by anyone else are seen at once.
+// Every call sees the file as it is at that moment, so a missing file reads as all defaults
+// and changes made by anyone else are seen at once. The parsed file is kept and read again
+// only when the file on disk has changed, so a read costs one look at the file's stamp.
 // Sections, keys and values are byte strings, stored unchanged.
 class TIniFile {
 public:
@@ -33,13 +38,23 @@ public:
     // The default only for a missing file, section or key; both cut to kIniMaxValueLength bytes.
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
 
-    // Each write replaces the whole file in one step, or raises EIniFileException and changes nothing.
+    // Each write replaces the whole file in one step, taking turns with other running copies, or
+    // raises EIniFileException and changes nothing.
     void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
 private:
+    // The parsed file as it is now; nothing when there is no readable file.
+    const ini::Document* Current() const;
+    std::optional<std::string> StoredValue(const std::string& section, const std::string& key) const;
+    // Parses and keeps the snapshot; false, keeping nothing, when there is no memory for it.
+    bool Keep(safefile::Snapshot snapshot) const;
+
     std::string path_;
+    // What the file held when it had stamp_; without a stamp nothing is known.
+    mutable ini::Document document_;
+    mutable std::optional<safefile::Stamp> stamp_;
 };
 
 // The integer grammar of stored values: leading blanks, then either "$", "x", "X", "0x" or "0X"

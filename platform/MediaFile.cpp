@@ -2,6 +2,7 @@
 #include "platform/MediaFile.h"
 
 #include <cerrno>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +31,12 @@ bool ReadMediaFile(const std::string& path, std::size_t readLimit, std::vector<s
 
     const std::size_t size = static_cast<std::size_t>(st.st_size);
     const std::size_t wanted = size < readLimit ? size : readLimit;
-    std::vector<std::uint8_t> data(wanted);
+    std::vector<std::uint8_t> data;
+    try {
+        data.resize(wanted);
+    } catch (const std::bad_alloc&) {
+        return false;  // no memory for the file reads like a file that is not there
+    }
     std::size_t done = 0;
     while (done < wanted) {
         const ssize_t n = ::read(fd, data.data() + done, wanted - done);

@@ -1,6 +1,10 @@
-// Whole-file reading and crash-safe replacing of small text files.
+// Whole-file reading and crash-safe replacing of small text files shared by running copies.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,13 +12,54 @@
 
 namespace plat::safefile {
 
+// What tells one version of a file from another: a file put in its place changes the inode, an
+// edit the size or the times, which the system keeps to the nanosecond. Only an edit that keeps the
+// size within one tick of the file system's clock after the last one could pass unseen.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::timespec modified{};
+    std::timespec changed{};
+
+    bool operator==(const Stamp& other) const;
+};
+
+// The stamp of the regular file at path (a link is followed); nothing for anything else.
+std::optional<Stamp> StampOf(const std::string& path);
+
+// A file's bytes and the stamp of the version they are; no stamp when the file changed while
+// it was being read, so the bytes are never taken for the file's current state.
+struct Snapshot {
+    std::string bytes;
+    std::optional<Stamp> stamp;
+};
+
 // The file's bytes; nothing when it is missing, not a regular file or cannot be read.
-std::optional<std::string> ReadWhole(const std::string& path);
+std::optional<Snapshot> ReadWhole(const std::string& path);
+
+// How many times ReadWhole has read a file; lets tests see what a cache saves.
+std::uint64_t WholeFileReads();
+
+// Bytes the caller already holds for a file, and the stamp they belong to.
+struct Known {
+    std::string_view bytes;
+    Stamp stamp;
+};
 
 // Gives edit the file's current bytes (empty for a missing file) and puts its result in the
-// file's place in one rename, keeping the file's permission bits. Returns false, with the
-// file untouched and no temporary file left, when the path is not a writable regular file
-// in a writable folder or any step of reading, writing or renaming fails.
-bool Rewrite(const std::string& path, const std::function<std::string(std::string_view)>& edit);
+// file's place in one rename, keeping the file's permission bits, and returns the new file's
+// snapshot. The file is read only when it is no longer the known version. Running copies take
+// turns: each rewrite holds the lock file beside the file ("<name>.lock") from reading to
+// renaming, and first removes the temporary files that a killed rewrite left behind.
+// Nothing, with the file untouched and no temporary file left, when the path is not a
+// writable regular file in a writable folder (a file without any write permission bit counts
+// as read-only whoever runs the game), the lock is not had within a few seconds, or any step
+// of reading, writing or renaming fails.
+std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std::string(std::string_view)>& edit,
+                                const std::optional<Known>& known = std::nullopt);
+
+// Whether name is one of the temporary files Rewrite makes for the file named target.
+bool IsTemporaryName(std::string_view name, std::string_view target);
 
 }  // namespace plat::safefile

@@ -8,9 +8,11 @@ packages=(
   # Free faces that stand in for the Windows fonts the game's windows name.
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
 )
-if [ "${1:-}" = "--tests" ]; then
-  packages+=(xvfb xdotool)
-fi
+case "${1:-}" in
+  --tests) packages+=(xvfb xdotool) ;;
+  # clang with its libFuzzer runtime, for scripts/fuzz.sh.
+  --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -28,54 +28,6 @@ const std::vector<Rgb> kPalette{kBlack, kRed, kGreen, kBlue, kWhite, kYellow, kC
 // The 3 × 2 picture most cases store, top row first.
 const std::array<Rgb, 6> kPicture{kRed, kGreen, kBlue, kWhite, kYellow, kCyan};
 
-struct Bmp {
-    int headerBytes = 40;
-    std::int32_t width = 3;
-    std::int32_t height = 2;
-    int bpp = 24;
-    std::uint32_t compression = 0;
-    std::vector<std::uint32_t> masks;  // after a 40-byte header, inside a larger one
-    std::vector<Rgb> palette;
-    std::uint32_t colorsUsed = 0;
-    Bytes pixels;
-};
-
-Bytes Build(const Bmp& b) {
-    Bytes info;
-    if (b.headerBytes == 12) {
-        Put32(info, 12);
-        Put16(info, static_cast<std::uint32_t>(b.width));
-        Put16(info, static_cast<std::uint32_t>(b.height));
-        Put16(info, 1);
-        Put16(info, b.bpp);
-    } else {
-        Put32(info, b.headerBytes);
-        Put32(info, static_cast<std::uint32_t>(b.width));
-        Put32(info, static_cast<std::uint32_t>(b.height));
-        Put16(info, 1);
-        Put16(info, b.bpp);
-        Put32(info, b.compression);
-        Put32(info, static_cast<std::uint32_t>(b.pixels.size()));
-        Put32(info, 2835);
-        Put32(info, 2835);
-        Put32(info, b.colorsUsed);
-        Put32(info, 0);
-        for (std::uint32_t m : b.masks) Put32(info, m);
-        if (b.headerBytes > 40) info.resize(b.headerBytes, 0);
-    }
-    for (const Rgb& c : b.palette) {
-        info.insert(info.end(), {c.b, c.g, c.r});
-        if (b.headerBytes != 12) info.push_back(0);
-    }
-    Bytes file{'B', 'M'};
-    Put32(file, static_cast<std::uint32_t>(14 + info.size() + b.pixels.size()));
-    Put32(file, 0);
-    Put32(file, static_cast<std::uint32_t>(14 + info.size()));
-    file.insert(file.end(), info.begin(), info.end());
-    file.insert(file.end(), b.pixels.begin(), b.pixels.end());
-    return file;
-}
-
 // Packs rows (in file order) of `bpp`-bit values, each row padded to four bytes.
 Bytes Rows(int bpp, const std::vector<std::vector<std::uint32_t>>& rows) {
     Bytes out;
@@ -212,7 +164,7 @@ TEST(BmpDecoder, DecodesEveryDepthAndHeader) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Bytes file = Build(c.bmp);
+        const Bytes file = BuildBmp(c.bmp);
         RgbImage img;
         ASSERT_TRUE(DecodeBmp(file.data(), file.size(), img));
         ExpectPicture(img, c.expected);
@@ -223,7 +175,7 @@ TEST(BmpDecoder, NegativeHeightStoresTheTopRowFirst) {
     Bmp b;
     b.height = -2;
     b.pixels = Rows(24, {{0xFF0000, 0x00FF00, 0x0000FF}, {0xFFFFFF, 0xFFFF00, 0x00FFFF}});
-    const Bytes file = Build(b);
+    const Bytes file = BuildBmp(b);
     RgbImage img;
     ASSERT_TRUE(DecodeBmp(file.data(), file.size(), img));
     ExpectPicture(img, kPicture);
@@ -235,7 +187,7 @@ TEST(BmpDecoder, BitFieldChannelsScaleToEightBits) {
     b.height = 1;
     b.bpp = 16;
     b.pixels = Rows(16, {{0x4210, 0x7FFF}});  // 16 of 31 in each channel; full white
-    Bytes file = Build(b);
+    Bytes file = BuildBmp(b);
     RgbImage img;
     ASSERT_TRUE(DecodeBmp(file.data(), file.size(), img));
     EXPECT_EQ(At(img, 0, 0), (Rgb{132, 132, 132}));
@@ -244,7 +196,7 @@ TEST(BmpDecoder, BitFieldChannelsScaleToEightBits) {
     b.compression = 3;
     b.masks = {0xF800, 0x07E0, 0x001F};
     b.pixels = Rows(16, {{0x0400, 0x0001}});  // green 32 of 63; blue 1 of 31
-    file = Build(b);
+    file = BuildBmp(b);
     ASSERT_TRUE(DecodeBmp(file.data(), file.size(), img));
     EXPECT_EQ(At(img, 0, 0), (Rgb{0, 130, 0}));
     EXPECT_EQ(At(img, 1, 0), (Rgb{0, 0, 8}));
@@ -258,7 +210,7 @@ TEST(BmpDecoder, IndicesPastTheStoredPaletteReadAsBlack) {
     b.palette = {kRed, kGreen};
     b.colorsUsed = 2;
     b.pixels = Rows(8, {{1, 200}});
-    const Bytes file = Build(b);
+    const Bytes file = BuildBmp(b);
     RgbImage img;
     ASSERT_TRUE(DecodeBmp(file.data(), file.size(), img));
     EXPECT_EQ(At(img, 0, 0), kGreen);
@@ -281,7 +233,7 @@ TEST(BmpDecoder, RunLengthDataWithLiteralsMovesAndClipping) {
         0x01, 4,                // one white
         0x00, 0x01,             // end of picture
     };
-    Bytes file = Build(rle8);
+    Bytes file = BuildBmp(rle8);
     RgbImage img;
     ASSERT_TRUE(DecodeBmp(file.data(), file.size(), img));
     ASSERT_EQ(img.Width, 4);
@@ -302,22 +254,47 @@ TEST(BmpDecoder, RunLengthDataWithLiteralsMovesAndClipping) {
         0x00, 0x03, 0x34, 0x50, // literal: blue, white, yellow
         0x00, 0x01,
     };
-    file = Build(rle4);
+    file = BuildBmp(rle4);
     ASSERT_TRUE(DecodeBmp(file.data(), file.size(), img));
     ASSERT_EQ(img.Width, 5);
     const Rgb rle4Expected[10] = {kBlue, kWhite, kYellow, kBlack, kBlack, kRed, kGreen, kRed, kGreen, kRed};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(At(img, i % 5, i / 5), rle4Expected[i]) << "RLE4 pixel " << i;
 }
 
+// A few bytes of runs that skip to the end must not claim a picture of any size they like.
+TEST(BmpDecoder, RunLengthPicturesClaimNoMoreThanTheirRunsCanPaint) {
+    Bmp b;
+    b.bpp = 8;
+    b.compression = 1;
+    b.palette = kPalette;
+    b.colorsUsed = 8;
+    // Two runs of 255 and the end of the picture: three two-byte codes may paint 765 pixels.
+    b.pixels = {0xFF, 1, 0xFF, 2, 0x00, 0x01};
+    const struct {
+        std::int32_t width, height;
+        bool loads;
+    } cases[] = {{255, 3, true}, {765, 1, true}, {766, 1, false}, {64, 64, false}, {8192, 8192, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        b.width = c.width;
+        b.height = c.height;
+        const Bytes file = BuildBmp(b);
+        RgbImage img = Marker();
+        EXPECT_EQ(DecodeBmp(file.data(), file.size(), img), c.loads);
+        if (c.loads) EXPECT_EQ(At(img, 0, c.height - 1), kRed);  // the first run, on the bottom row
+        else ExpectMarker(img);
+    }
+}
+
 TEST(BmpDecoder, RejectsDamagedOrUnsupportedFiles) {
     Bmp good;
     good.pixels = Bgr24Rows();
-    const Bytes goodFile = Build(good);
+    const Bytes goodFile = BuildBmp(good);
 
     auto with = [&](auto change) {
         Bmp b = good;
         change(b);
-        return Build(b);
+        return BuildBmp(b);
     };
     auto patched = [&](std::size_t at, std::uint32_t value) {
         Bytes f = goodFile;
@@ -334,7 +311,7 @@ TEST(BmpDecoder, RejectsDamagedOrUnsupportedFiles) {
         b.width = width;
         b.height = height;
         b.pixels = std::move(stream);
-        return Build(b);
+        return BuildBmp(b);
     };
 
     struct Case {
@@ -381,7 +358,7 @@ TEST(BmpFile, LoadsARegularFileAndAnEmptyOneAsAnEmptyPicture) {
     Bmp b;
     b.pixels = Bgr24Rows();
     RgbImage img = Marker();
-    ASSERT_TRUE(LoadBmpFile(WriteFile(dir.Path("a.bmp"), Build(b)), img));
+    ASSERT_TRUE(LoadBmpFile(WriteFile(dir.Path("a.bmp"), BuildBmp(b)), img));
     ExpectPicture(img, kPicture);
 
     ASSERT_TRUE(LoadBmpFile(WriteFile(dir.Path("empty.bmp"), {}), img));
@@ -394,7 +371,7 @@ TEST(BmpFile, PathsThatAreNoReadableBitmapLeaveThePicture) {
     TempFolder dir;
     Bmp b;
     b.pixels = Bgr24Rows();
-    const Bytes file = Build(b);
+    const Bytes file = BuildBmp(b);
 
     const std::string fifo = dir.Path("pipe.bmp");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

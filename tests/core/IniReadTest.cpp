@@ -118,6 +118,28 @@ TEST_F(IniRead, CrLfLineEndsReadLikeLfOnes) {
     EXPECT_FALSE(ini.ReadBool("MENU", "12", true));
 }
 
+struct LineEndCase {
+    const char* what;
+    std::string text;
+};
+
+// Carriage returns outside CR LF pairs: doubled line ends from a careless converter, a last line
+// ending in a lone CR, white space the profile functions trim along with blanks.
+TEST_F(IniRead, CarriageReturnsOutsideLineEndsAreTrimmedLikeBlanks) {
+    const LineEndCase cases[] = {
+        {"doubled CR LF", "[OPTIONS]\r\r\nLAST=5\r\r\nPATH=/home/игрок/фон.bmp\r\r\n"},
+        {"lone CR on the last line", "[OPTIONS]\r\nPATH=/home/игрок/фон.bmp\r\nLAST=5\r"},
+        {"CR before the names", "\r[OPTIONS]\n\rLAST\r=\r5\r\nPATH=/home/игрок/фон.bmp\t\v\f\r\n"},
+        {"section line without its bracket", "[OPTIONS\r\nLAST=5\r\nPATH=/home/игрок/фон.bmp\r\n"},
+    };
+    for (const LineEndCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Put("Conf.ini", c.text);
+        EXPECT_EQ(ini.ReadInteger("OPTIONS", "LAST", 1), 5);
+        EXPECT_EQ(ini.ReadString("OPTIONS", "PATH", kMissing), "/home/игрок/фон.bmp");
+    }
+}
+
 TEST_F(IniRead, WithoutAFileEveryReadGivesItsDefaultAndCreatesNothing) {
     EXPECT_EQ(ini.FileName(), folder.Path("Conf.ini"));
     EXPECT_EQ(ini.ReadInteger("OPTIONS", "LAST", 0), 0);

@@ -40,7 +40,7 @@ TEST_F(IniWrite, FirstWriteCreatesTheFileAndLaterOnesAddSectionsAndKeys) {
               "[GAME]\n1=123456\n");
     EXPECT_EQ(ini.ReadInteger("OPTIONS", "LEFT", 0), INT32_MIN);
     EXPECT_FALSE(ini.ReadBool("OPTIONS", "SOUND", true));
-    EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
+    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "Conf.ini.lock"}));
 }
 
 TEST_F(IniWrite, ReplacingAValueKeepsEveryOtherByteOfACrLfFile) {
@@ -87,6 +87,30 @@ TEST_F(IniWrite, AFileWithoutAFinalLineEndGetsOneBeforeTheNewLine) {
     folder.Put("Conf.ini", "[OPTIONS]\nLAST=1");
     ini.WriteInteger("options", "last", 2);
     EXPECT_EQ(folder.Get("Conf.ini"), "[OPTIONS]\nLAST=2");
+}
+
+struct StoreCase {
+    const char* what;
+    std::string before;
+    std::string after;  // the file after LAST=6 is stored
+};
+
+// The fault these guard against: a value that read as its default was stored back over the
+// user's own, or a write went into a second section that no read ever sees.
+TEST_F(IniWrite, WritesIntoFilesWithStrayCarriageReturnsReadBackWhatTheyStored) {
+    const StoreCase cases[] = {
+        {"doubled CR LF", "[OPTIONS]\r\r\nLAST=5\r\r\nTOP=9\r\r\n", "[OPTIONS]\r\r\nLAST=6\r\nTOP=9\r\r\n"},
+        {"a last line that is a section with a lone CR", "[GAME]\n1=1\n[OPTIONS\r", "[GAME]\n1=1\n[OPTIONS\r\nLAST=6\n"},
+        {"a last line that is a key with a lone CR", "[OPTIONS]\nTOP=9\r", "[OPTIONS]\nTOP=9\r\nLAST=6\n"},
+    };
+    for (const StoreCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Put("Conf.ini", c.before);
+        ini.WriteInteger("OPTIONS", "LAST", 6);
+        EXPECT_EQ(folder.Get("Conf.ini"), c.after);
+        EXPECT_EQ(TIniFile(folder.Path("Conf.ini")).ReadInteger("OPTIONS", "LAST", 1), 6);
+        EXPECT_EQ(TIniFile(folder.Path("Conf.ini")).ReadInteger("OPTIONS", "TOP", 9), 9);
+    }
 }
 
 TEST_F(IniWrite, OnlyTheFirstOfDuplicateSectionsAndKeysChanges) {
@@ -153,6 +177,30 @@ TEST_F(IniWrite, AFolderInTheFilesPlaceOrAMissingFolderRaisesAndChangesNothing) 
     EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "pipe.ini", "plain"}));
 }
 
+// The game was made for a system where a read-only file refuses every writer, the administrator
+// included; CI runs as root, for whom access() allows everything.
+TEST_F(IniWrite, AFileWithoutWriteBitsRaisesWhoeverRunsTheGame) {
+    const std::string before = "[GAME]\n1=111111\n";
+    for (const mode_t mode : {0444, 0400, 0000}) {
+        SCOPED_TRACE(mode);
+        folder.Put("Conf.ini", before);
+        ASSERT_EQ(::chmod(folder.Path("Conf.ini").c_str(), mode), 0);
+        try {
+            ini.WriteInteger("GAME", "2", 222222);
+            ADD_FAILURE() << "no error raised";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + folder.Path("Conf.ini"));
+        }
+        ASSERT_EQ(::chmod(folder.Path("Conf.ini").c_str(), 0644), 0);
+        EXPECT_EQ(folder.Get("Conf.ini"), before);
+        EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
+    }
+    // One write bit is enough, as it is for the owner on any system.
+    ASSERT_EQ(::chmod(folder.Path("Conf.ini").c_str(), 0644), 0);
+    ini.WriteInteger("GAME", "2", 222222);
+    EXPECT_EQ(ini.ReadInteger("GAME", "2", 0), 222222);
+}
+
 // Lowers the largest file this process may write, so a write runs out of room halfway.
 class FileSizeLimit {
 public:
@@ -181,7 +229,7 @@ TEST_F(IniWrite, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporaryFile) {
         EXPECT_THROW(ini.WriteString("BACK", "PATH1", std::string(10000, 'p')), EIniFileException);
     }
     EXPECT_EQ(folder.Get("Conf.ini"), before);
-    EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
+    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "Conf.ini.lock"}));
 }
 
 struct InjectionCase {
@@ -235,7 +283,8 @@ TEST_F(IniWrite, ReplacingTheFileKeepsItsPermissionBitsAndItsLink) {
     struct stat st {};
     ASSERT_EQ(::stat(folder.Path("real.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "real.ini"}));
+    // The lock lies beside the file that is replaced.
+    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "real.ini", "real.ini.lock"}));
 }
 
 }  // namespace
