@@ -1,0 +1,24 @@
+// The common part of the radio button and the check box: a mark, and the caption beside it.
+#pragma once
+
+#include "platform/Control.h"
+
+class QPainter;
+
+namespace plat {
+
+class TButtonControl : public TControl {
+    Q_OBJECT
+public:
+    explicit TButtonControl(QWidget* parent = nullptr);
+
+protected:
+    // Draws the caption from x = `left`, vertically centred, in grey while the control is disabled,
+    // and a dotted frame round it while the control has the keyboard focus.
+    void DrawCaption(QPainter& painter, int left);
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void EnabledChanged() override { update(); }
+};
+
+}  // namespace plat
