@@ -1,6 +1,7 @@
 // The colour button: its face, its drop-down arrow and the palette that the arrow opens.
 #include "platform/ColorPickerButton.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -153,12 +154,14 @@ void TColorPickerButton::paintEvent(QPaintEvent*) {
     const QRect face(0, 0, width() - kArrowWidth, height());
     const bool down = Down();
     DrawBevel(p, face, 1, down ? dark : light, down ? light : dark);
+    // The colour fills the face; under a caption it is a bar below the caption.
     QRect swatch = face.adjusted(4, 4, -4, -4);
     if (!Caption().isEmpty()) {
-        swatch.setWidth(std::min(swatch.width(), swatch.height() + 4));
         p.setFont(Font().ToQFont());
+        const int line = QFontMetrics(p.font()).height();
         p.setPen(QtColor(Enabled() ? Font().Color() : clGrayText));
-        p.drawText(face.adjusted(swatch.right() + 3, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, Caption());
+        p.drawText(QRect(face.left() + 2, 2, face.width() - 4, line), Qt::AlignCenter | Qt::TextSingleLine, Caption());
+        swatch.setTop(std::min(swatch.bottom() - 3, 3 + line));
     }
     p.fillRect(swatch, QtColor(Enabled() ? selectionColor_ : clBtnFace));
     p.setPen(QtColor(Enabled() ? clBlack : clGrayText));
