@@ -19,14 +19,8 @@ const QImage& Picture(bool ticked) {
 
 TBitCheckBox::TBitCheckBox(QWidget* parent) : TButtonControl(parent) { setFocusPolicy(Qt::StrongFocus); }
 
-void TBitCheckBox::SetChecked(bool checked) {
-    if (checked_ == checked) return;
-    checked_ = checked;
-    update();
-}
-
 void TBitCheckBox::Click() {
-    SetChecked(!checked_);
+    SetChecked(!Checked());
     TControl::Click();
 }
 
@@ -51,7 +45,7 @@ void TBitCheckBox::focusOutEvent(QFocusEvent* event) {
 
 void TBitCheckBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QImage& picture = Picture(checked_);
+    const QImage& picture = Picture(Checked());
     p.drawImage(0, (height() - picture.height()) / 2, picture);
     DrawCaption(p, picture.width());
 }

@@ -14,8 +14,7 @@ class TBitCheckBox : public TButtonControl {
 public:
     explicit TBitCheckBox(QWidget* parent = nullptr);
 
-    bool Checked() const { return checked_; }
-    void SetChecked(bool checked);
+    void SetChecked(bool checked) { StoreChecked(checked); }
 
     // Flips the box, then runs OnClick.
     void Click() override;
@@ -28,7 +27,6 @@ protected:
     void LeftButtonDown() override { SetFocus(); }
 
 private:
-    bool checked_ = false;
     // Space flips the box when it is let go, as a click does on release; held down it repeats nothing.
     bool spaceHeld_ = false;
 };

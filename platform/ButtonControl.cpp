@@ -9,6 +9,13 @@ namespace plat {
 
 TButtonControl::TButtonControl(QWidget* parent) : TControl(parent) {}
 
+bool TButtonControl::StoreChecked(bool checked) {
+    if (checked_ == checked) return false;
+    checked_ = checked;
+    update();
+    return true;
+}
+
 void TButtonControl::DrawCaption(QPainter& painter, int left) {
     painter.setFont(Font().ToQFont());
     painter.setPen(QtColor(Enabled() ? Font().Color() : clGrayText));

@@ -8,16 +8,16 @@
 
 namespace plat {
 
-void TComboBox::TItems::Add(const QString& text) {
-    owner_->box_->addItem(text);
-    owner_->box_->setItemData(owner_->box_->count() - 1, QSize(1, owner_->itemHeight_), Qt::SizeHintRole);
+void TComboBox::AddItem(const QString& text) {
+    box_->addItem(text);
+    box_->setItemData(box_->count() - 1, QSize(1, itemHeight_), Qt::SizeHintRole);
     // Adding the first item must not show it: a new list shows nothing until an index is set.
-    if (owner_->box_->count() == 1) owner_->box_->setCurrentIndex(-1);
+    if (box_->count() == 1) box_->setCurrentIndex(-1);
 }
 
-int TComboBox::TItems::Count() const { return owner_->box_->count(); }
+int TComboBox::ItemCount() const { return box_->count(); }
 
-QString TComboBox::TItems::operator[](int index) const { return owner_->box_->itemText(index); }
+QString TComboBox::ItemText(int index) const { return box_->itemText(index); }
 
 TComboBox::TComboBox(QWidget* parent) : TFieldControl(parent) {
     box_ = new QComboBox(this);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/FieldControl.h"
+#include "platform/Items.h"
 
 class QComboBox;
 
@@ -21,19 +22,8 @@ public:
     explicit TComboBox(QWidget* parent = nullptr);
 
     // The item texts: Add appends one.
-    class TItems {
-    public:
-        void Add(const QString& text);
-        int Count() const;
-        QString operator[](int index) const;
-
-    private:
-        friend class TComboBox;
-        explicit TItems(TComboBox* owner) : owner_(owner) {}
-        TComboBox* owner_;
-    };
-    TItems& Items() { return items_; }
-    const TItems& Items() const { return items_; }
+    TItems<TComboBox>& Items() { return items_; }
+    const TItems<TComboBox>& Items() const { return items_; }
 
     int ItemIndex() const;
     void SetItemIndex(int index);
@@ -53,9 +43,13 @@ protected:
     void ApplyLook() override;
 
 private:
+    friend class TItems<TComboBox>;
+    void AddItem(const QString& text);
+    int ItemCount() const;
+    QString ItemText(int index) const;
 
     QComboBox* box_ = nullptr;
-    TItems items_{this};
+    TItems<TComboBox> items_{this};
     int itemHeight_ = 13;
 };
 

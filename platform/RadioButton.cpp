@@ -27,16 +27,11 @@ std::vector<TRadioButton*> TRadioButton::Group() const {
 }
 
 void TRadioButton::SetChecked(bool checked) {
-    if (checked_ == checked) return;
-    checked_ = checked;
-    update();
+    if (!StoreChecked(checked)) return;
     if (checked) {
         // The others are unchecked first and silently: the handler sees the group as it now stands.
         for (TRadioButton* other : Group())
-            if (other != this && other->checked_) {
-                other->checked_ = false;
-                other->update();
-            }
+            if (other != this) other->StoreChecked(false);
     }
     UpdateTabStops();
     if (checked && OnClick) OnClick();
@@ -47,8 +42,8 @@ void TRadioButton::Click() { SetChecked(true); }
 void TRadioButton::UpdateTabStops() {
     const std::vector<TRadioButton*> group = Group();
     bool any = false;
-    for (TRadioButton* r : group) any = any || r->checked_;
-    for (TRadioButton* r : group) r->setFocusPolicy(!any || r->checked_ ? Qt::StrongFocus : Qt::ClickFocus);
+    for (TRadioButton* r : group) any = any || r->Checked();
+    for (TRadioButton* r : group) r->setFocusPolicy(!any || r->Checked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 TRadioButton* TRadioButton::Neighbour(int step) const {
@@ -94,7 +89,7 @@ void TRadioButton::paintEvent(QPaintEvent*) {
     p.drawEllipse(mark);
     p.setPen(QPen(QtColor(clBtnHighlight), 1));
     p.drawArc(mark, -135 * 16, 180 * 16);
-    if (checked_) {
+    if (Checked()) {
         p.setPen(Qt::NoPen);
         p.setBrush(QtColor(Enabled() ? clWindowText : clGrayText));
         p.drawEllipse(mark.center(), 2.0, 2.0);

@@ -21,7 +21,6 @@ class TRadioButton : public TButtonControl {
 public:
     explicit TRadioButton(QWidget* parent = nullptr);
 
-    bool Checked() const { return checked_; }
     void SetChecked(bool checked);
 
     // Checks the button, as SetChecked(true) does.
@@ -38,8 +37,6 @@ private:
     void UpdateTabStops();
     // The next enabled button of the group in `step` direction, wrapping round; this one when none.
     TRadioButton* Neighbour(int step) const;
-
-    bool checked_ = false;
 };
 
 }  // namespace plat
