@@ -62,6 +62,9 @@ TEST_F(PageControlTest, TabsKeepTheirCaptionsExactlyAndTheFirstPageIsSelected) {
     }
     EXPECT_EQ(pages->ActivePageIndex(), 0);
     EXPECT_EQ(pages->ActivePage(), pages->Pages(0));
+    // The control's keyboard focus is its tabs'.
+    pages->SetFocus();
+    EXPECT_TRUE(Bar()->hasFocus());
 }
 
 TEST_F(PageControlTest, ThePlayersPageAndEveryPagesControlsOutlastHidingTheWindow) {
