@@ -15,19 +15,25 @@ namespace {
 constexpr int kArrowWidth = 13;
 constexpr int kCellSize = 14;
 
-// A colour written the usual way, red first (0xRRGGBB).
-constexpr TColor Rgb24(std::uint32_t rgb) {
-    return RgbToColor({static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                       static_cast<std::uint8_t>(rgb)});
-}
+// The palette row by row, each colour written the usual way, red first (0xRRGGBB).
+constexpr std::uint32_t kPaletteRgb[40] = {
+    0x000000, 0x993300, 0x333300, 0x003300, 0x003366, 0x000080, 0x333399, 0x333333,
+    0x800000, 0xFF6600, 0x808000, 0x008000, 0x008080, 0x0000FF, 0x666699, 0x808080,
+    0xFF0000, 0xFF9900, 0x99CC00, 0x339966, 0x33CCCC, 0x3366FF, 0x800080, 0x969696,
+    0xFF00FF, 0xFFCC00, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x00CCFF, 0x993366, 0xC0C0C0,
+    0xFF99CC, 0xFFCC99, 0xFFFF99, 0xCCFFCC, 0xCCFFFF, 0x99CCFF, 0xCC99FF, 0xFFFFFF,
+};
 
-constexpr std::array<TColor, 40> kPalette{{
-    Rgb24(0x000000), Rgb24(0x993300), Rgb24(0x333300), Rgb24(0x003300), Rgb24(0x003366), Rgb24(0x000080), Rgb24(0x333399), Rgb24(0x333333),
-    Rgb24(0x800000), Rgb24(0xFF6600), Rgb24(0x808000), Rgb24(0x008000), Rgb24(0x008080), Rgb24(0x0000FF), Rgb24(0x666699), Rgb24(0x808080),
-    Rgb24(0xFF0000), Rgb24(0xFF9900), Rgb24(0x99CC00), Rgb24(0x339966), Rgb24(0x33CCCC), Rgb24(0x3366FF), Rgb24(0x800080), Rgb24(0x969696),
-    Rgb24(0xFF00FF), Rgb24(0xFFCC00), Rgb24(0xFFFF00), Rgb24(0x00FF00), Rgb24(0x00FFFF), Rgb24(0x00CCFF), Rgb24(0x993366), Rgb24(0xC0C0C0),
-    Rgb24(0xFF99CC), Rgb24(0xFFCC99), Rgb24(0xFFFF99), Rgb24(0xCCFFCC), Rgb24(0xCCFFFF), Rgb24(0x99CCFF), Rgb24(0xCC99FF), Rgb24(0xFFFFFF),
-}};
+constexpr std::array<TColor, 40> StoredForm() {
+    std::array<TColor, 40> colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const std::uint32_t rgb = kPaletteRgb[i];
+        colors[i] = RgbToColor({static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                static_cast<std::uint8_t>(rgb)});
+    }
+    return colors;
+}
+constexpr std::array<TColor, 40> kPalette = StoredForm();
 constexpr int kPaletteRows = static_cast<int>(kPalette.size()) / kPaletteColumns;
 }  // namespace
 
