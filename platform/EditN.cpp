@@ -1,6 +1,5 @@
 // The integer edit field: its key filter, its focus colours and the line editor inside it.
 #include "platform/EditN.h"
-#include "platform/Shading.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -76,12 +75,9 @@ private:
     TEditN* owner_;
 };
 
-TEditN::TEditN(QWidget* parent) : TControl(parent) {
+TEditN::TEditN(QWidget* parent) : TFieldControl(parent) {
     line_ = new TEditNLine(this);
-    line_->show();
-    setFocusProxy(line_);
-    SetColor(clWindow);
-    ApplyLook();
+    SetInner(line_);
 }
 
 TEditN::~TEditN() = default;
@@ -99,23 +95,6 @@ void TEditN::FocusChanged(bool focused) {
     font.SetColor(focused ? fontColorOnFocus_ : fontColorOnNotFocus_);
     SetFont(font);
     SetColor(focused ? colorOnFocus_ : colorOnNotFocus_);
-}
-
-void TEditN::FontChanged() { ApplyLook(); }
-void TEditN::ColorChanged() { ApplyLook(); }
-
-void TEditN::ApplyLook() {
-    if (!line_) return;
-    QPalette palette = line_->palette();
-    palette.setColor(QPalette::Base, QtColor(Color()));
-    palette.setColor(QPalette::Text, QtColor(Font().Color()));
-    line_->setPalette(palette);
-    line_->setFont(Font().ToQFont());
-}
-
-void TEditN::resizeEvent(QResizeEvent* event) {
-    TControl::resizeEvent(event);
-    line_->setGeometry(rect());
 }
 
 }  // namespace plat

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Control.h"
+#include "platform/FieldControl.h"
 
 namespace plat {
 
@@ -18,7 +18,7 @@ class TEditNLine;
 // The field shows ColorOnFocus/FontColorOnFocus while it has the keyboard focus and
 // ColorOnNotFocus/FontColorOnNotFocus once it loses it; until it first gets the focus it shows
 // Color and the font's colour.
-class TEditN : public TControl {
+class TEditN : public TFieldControl {
     Q_OBJECT
 public:
     explicit TEditN(QWidget* parent = nullptr);
@@ -47,15 +47,9 @@ public:
     // The line editor inside, for tests that type into it.
     QWidget* Editor() const;
 
-protected:
-    void FontChanged() override;
-    void ColorChanged() override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     friend class TEditNLine;
     void FocusChanged(bool focused);
-    void ApplyLook();
 
     TEditNLine* line_ = nullptr;
     TColor colorOnFocus_ = clWindow;

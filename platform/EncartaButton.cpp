@@ -2,14 +2,11 @@
 #include "platform/EncartaButton.h"
 #include "platform/Shading.h"
 
-#include <QEnterEvent>
 #include <QPainter>
 
 namespace plat {
 
-TEncartaButton::TEncartaButton(QWidget* parent) : TControl(parent) {
-    setFocusPolicy(Qt::NoFocus);
-}
+TEncartaButton::TEncartaButton(QWidget* parent) : TFlatButton(parent) {}
 
 void TEncartaButton::SetColorBorder(TColor color) {
     colorBorder_ = color;
@@ -28,23 +25,11 @@ void TEncartaButton::SetColorOverCaption(TColor color) {
     update();
 }
 
-void TEncartaButton::enterEvent(QEnterEvent* event) {
-    TControl::enterEvent(event);
-    over_ = true;
-    update();
-}
-
-void TEncartaButton::leaveEvent(QEvent* event) {
-    TControl::leaveEvent(event);
-    over_ = false;
-    update();
-}
-
 void TEncartaButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const bool active = Enabled();
-    const bool down = active && LeftButtonHeld() && over_;
-    const bool over = active && over_;
+    const bool down = Down();
+    const bool over = active && MouseOver();
     p.fillRect(rect(), QtColor(down ? colorDown_ : over ? colorOver_ : Color()));
     p.setPen(QtColor(colorBorder_));
     p.drawRect(rect().adjusted(0, 0, -1, -1));

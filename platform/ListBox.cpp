@@ -74,24 +74,21 @@ private:
     bool pressedOnItem_ = false;
 };
 
-void TListBox::TItems::Add(const QString& text) {
-    auto* item = new QListWidgetItem(text, owner_->view_);
-    item->setSizeHint(QSize(1, owner_->itemHeight_));
+void TListBox::AddItem(const QString& text) {
+    auto* item = new QListWidgetItem(text, view_);
+    item->setSizeHint(QSize(1, itemHeight_));
 }
 
-int TListBox::TItems::Count() const { return owner_->view_->count(); }
+int TListBox::ItemCount() const { return view_->count(); }
 
-QString TListBox::TItems::operator[](int index) const {
-    const QListWidgetItem* item = owner_->view_->item(index);
+QString TListBox::ItemText(int index) const {
+    const QListWidgetItem* item = view_->item(index);
     return item ? item->text() : QString();
 }
 
-TListBox::TListBox(QWidget* parent) : TControl(parent) {
+TListBox::TListBox(QWidget* parent) : TFieldControl(parent) {
     view_ = new TListBoxView(this);
-    view_->show();
-    setFocusProxy(view_);
-    SetColor(clWindow);
-    ApplyLook();
+    SetInner(view_);
 }
 
 TListBox::~TListBox() = default;
@@ -120,23 +117,13 @@ QWidget* TListBox::View() const { return view_; }
 QWidget* TListBox::Viewport() const { return view_->viewport(); }
 QRect TListBox::ItemRect(int index) const { return view_->visualItemRect(view_->item(index)); }
 
-void TListBox::FontChanged() { ApplyLook(); }
-void TListBox::ColorChanged() { ApplyLook(); }
-
 void TListBox::ApplyLook() {
+    TFieldControl::ApplyLook();
     if (!view_) return;
     QPalette palette = view_->palette();
-    palette.setColor(QPalette::Base, QtColor(Color()));
-    palette.setColor(QPalette::Text, QtColor(Font().Color()));
     palette.setColor(QPalette::Highlight, QtColor(clHighlight));
     palette.setColor(QPalette::HighlightedText, QtColor(clHighlightText));
     view_->setPalette(palette);
-    view_->setFont(Font().ToQFont());
-}
-
-void TListBox::resizeEvent(QResizeEvent* event) {
-    TControl::resizeEvent(event);
-    view_->setGeometry(rect());
 }
 
 // Clicks that miss the view's items are no clicks of the list.

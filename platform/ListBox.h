@@ -4,7 +4,8 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Control.h"
+#include "platform/FieldControl.h"
+#include "platform/Items.h"
 
 namespace plat {
 
@@ -15,26 +16,15 @@ class TListBoxView;
 // or a typed character that jumps to an item); it never runs when code sets ItemIndex. OnKeyPress
 // runs for each character typed while the list has the focus (Enter is 13), before the list takes
 // it; a handler that sets the key to 0 swallows it.
-class TListBox : public TControl {
+class TListBox : public TFieldControl {
     Q_OBJECT
 public:
     explicit TListBox(QWidget* parent = nullptr);
     ~TListBox() override;
 
     // The item texts, as the list's Items: Add appends one.
-    class TItems {
-    public:
-        void Add(const QString& text);
-        int Count() const;
-        QString operator[](int index) const;
-
-    private:
-        friend class TListBox;
-        explicit TItems(TListBox* owner) : owner_(owner) {}
-        TListBox* owner_;
-    };
-    TItems& Items() { return items_; }
-    const TItems& Items() const { return items_; }
+    TItems<TListBox>& Items() { return items_; }
+    const TItems<TListBox>& Items() const { return items_; }
 
     void Clear();
     int Count() const;
@@ -56,18 +46,19 @@ public:
     QWidget* Viewport() const;
 
 protected:
-    void FontChanged() override;
-    void ColorChanged() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void ApplyLook() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     friend class TListBoxView;
-    void ApplyLook();
+    friend class TItems<TListBox>;
+    void AddItem(const QString& text);
+    int ItemCount() const;
+    QString ItemText(int index) const;
 
     TListBoxView* view_ = nullptr;
-    TItems items_{this};
+    TItems<TListBox> items_{this};
     int itemHeight_ = 13;
 };
 

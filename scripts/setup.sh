@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev libgtest-dev
   # Free faces that stand in for the Windows fonts the game's windows name.
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
+  # Russian texts for Qt's own colour and file dialogs.
+  qt6-translations-l10n
 )
 case "${1:-}" in
   --tests) packages+=(xvfb xdotool) ;;

@@ -12,6 +12,7 @@
 #include "platform/EncartaButton.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"
+#include "support/ControlWindow.h"
 
 using namespace plat;
 
@@ -21,28 +22,6 @@ QColor ToQColor(TColor color) {
     const Rgb c = ColorToRgb(color);
     return QColor(c.r, c.g, c.b);
 }
-
-// A shown, active window to hold the control under test, so the keyboard focus is real.
-class ControlWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        form.SetClientSize(200, 180);
-        form.Show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    void TearDown() override { form.Hide(); }
-
-    // Types into whatever has the keyboard focus, as the player does.
-    static void Type(const QString& text) {
-        for (QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    }
-    static void Key(int key, ::Qt::KeyboardModifiers modifiers = ::Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<::Qt::Key>(key), modifiers);
-    }
-
-    TForm form;
-};
 
 class EditNTest : public ControlWindow {
 protected:

@@ -1,0 +1,272 @@
+// The settings window's dialogs: colour, font and picture, looked at without running them, and their
+// test hooks; the picture preview never opens what is no regular bitmap file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/ColorDialog.h"
+#include "platform/Dialogs.h"
+#include "platform/FontDialog.h"
+#include "platform/OpenPictureDialog.h"
+#include "platform/Shading.h"
+
+using namespace plat;
+
+namespace {
+
+struct PresetCase {
+    const char* name;
+    TColor stored;
+    QColor shown;
+};
+void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.name; }
+
+class ColorPresetTest : public ::testing::TestWithParam<PresetCase> {};
+
+TEST_P(ColorPresetTest, OpensOnTheStoredColourAndGivesBackTheStoredForm) {
+    const auto dialog = MakeColorDialog(GetParam().stored);
+    EXPECT_EQ(dialog->currentColor(), GetParam().shown);
+    EXPECT_EQ(dialog->windowModality(), ::Qt::ApplicationModal);
+    // What the dialog shows comes back in the stored form; a system colour as the plain colour it showed.
+    const TColor plain = RgbToColor(ColorToRgb(GetParam().stored));
+    EXPECT_EQ(ColorFromQt(dialog->currentColor()), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ColorPresetTest,
+                         ::testing::Values(PresetCase{"Black", clBlack, QColor(0, 0, 0)},
+                                           PresetCase{"Red", clRed, QColor(255, 0, 0)},
+                                           PresetCase{"BlueInTheHighByte", 0x563412, QColor(0x12, 0x34, 0x56)},
+                                           PresetCase{"ButtonFace", clBtnFace, QColor(192, 192, 192)},
+                                           PresetCase{"CaptionText", clCaptionText, QColor(255, 255, 255)},
+                                           PresetCase{"UnknownSystemColour", static_cast<TColor>(0x800000FF),
+                                                      QColor(192, 192, 192)}),
+                         [](const ::testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
+
+// The hooks of all three dialogs: an answer means OK with it, nothing means Cancel, which changes nothing.
+class DialogHookTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ResetColorDialogHook();
+        ResetFontDialogHook();
+        ResetOpenPictureDialogHook();
+    }
+};
+
+TEST_F(DialogHookTest, TheColourDialogHookSeesThePresetAndAnswersForThePlayer) {
+    TColorDialog dialog;
+    dialog.SetColor(clCaptionText);
+    std::vector<TColor> shown;
+    SetColorDialogHook([&](TColor c) -> std::optional<TColor> {
+        shown.push_back(c);
+        return std::nullopt;
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.Color(), clCaptionText);
+    SetColorDialogHook([&](TColor c) -> std::optional<TColor> {
+        shown.push_back(c);
+        return 0x123456;
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.Color(), 0x123456);
+    EXPECT_EQ(shown, (std::vector<TColor>{clCaptionText, clCaptionText}));
+}
+
+TEST_F(DialogHookTest, TheFontDialogHookSeesTheFontAndAnswersForThePlayer) {
+    TFontDialog dialog;
+    dialog.SetFont(TFont("Comic Sans MS", -16, clNavy));
+    SetFontDialogHook([](const TFont&) { return std::nullopt; });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.Font(), TFont("Comic Sans MS", -16, clNavy));
+    SetFontDialogHook([](const TFont& shown) {
+        TFont chosen = shown;
+        chosen.SetStyle(fsStrikeOut);
+        return std::optional<TFont>(chosen);
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.Font(), TFont("Comic Sans MS", -16, clNavy, fsStrikeOut));
+}
+
+TEST_F(DialogHookTest, ThePictureDialogHookAnswersForThePlayer) {
+    TOpenPictureDialog dialog;
+    SetOpenPictureDialogHook([] { return QString("/pictures/missing.bmp"); });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), "/pictures/missing.bmp");
+    SetOpenPictureDialogHook([] { return std::nullopt; });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), "/pictures/missing.bmp");
+}
+
+// The font dialog's window, filled in as the player does and then closed with OK.
+class FontWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDialogHooks({[this](const QString& text) { messages.push_back(text.toStdString()); }, {}, {}});
+    }
+    void TearDown() override { SetDialogHooks({}); }
+    std::vector<std::string> messages;
+};
+
+TEST_F(FontWindowTest, UntouchedItGivesBackTheFontItOpenedOn) {
+    // A face that is not installed, a height between whole points and a colour of no name in the list.
+    for (const TFont& font : {TFont("Comic Sans MS", -16, clNavy, fsBold | fsItalic), TFont("No Such Face", -13, 0x123456),
+                              TFont("MS Sans Serif", -11, clWindowText, fsUnderline)}) {
+        TFontDialogWindow window(font, 6, 26);
+        EXPECT_EQ(window.ChosenFont(), font) << font.Name().toStdString();
+        window.accept();
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FontWindowTest, TheFieldsGiveTheFontTheColourOnlyWhenPickedInTheList) {
+    TFontDialogWindow window(TFont("Comic Sans MS", -16, 0x123456), 6, 26);
+    window.StyleBox()->setCurrentIndex(3);
+    window.UnderlineBox()->setChecked(true);
+    window.StrikeOutBox()->setChecked(true);
+    window.SizeBox()->setEditText("20");
+    window.FaceBox()->setEditText("Arial");
+    // Moving through the list from code is no pick: the colour stays.
+    window.ColorBox()->setCurrentIndex(9);
+    EXPECT_EQ(window.ChosenFont().Color(), 0x123456);
+    const int red = window.ColorBox()->findText("Красный");
+    window.ColorBox()->setCurrentIndex(red);
+    emit window.ColorBox()->activated(red);
+    const TFont chosen = window.ChosenFont();
+    EXPECT_EQ(chosen.Name(), "Arial");
+    EXPECT_EQ(chosen.Size(), 20);
+    EXPECT_EQ(chosen.Style(), fsBold | fsItalic | fsUnderline | fsStrikeOut);
+    EXPECT_EQ(chosen.Color(), clRed);
+    EXPECT_EQ(window.Sample()->font().strikeOut(), true);
+}
+
+struct SizeCase {
+    const char* typed;
+    bool accepted;
+};
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class FontSizeTest : public FontWindowTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(FontSizeTest, OkTakesOnlyWholeSizesFromSixToTwentySix) {
+    // The dialog opens on a size outside the limits, as a preview may hold one.
+    TFontDialogWindow window(TFont("Comic Sans MS", -47, clNavy), 6, 26);
+    EXPECT_EQ(window.SizeBox()->currentText(), "35");
+    window.SizeBox()->setEditText(GetParam().typed);
+    window.accept();
+    EXPECT_EQ(window.result() == QDialog::Accepted, GetParam().accepted);
+    if (GetParam().accepted) {
+        EXPECT_TRUE(messages.empty());
+    } else {
+        EXPECT_EQ(messages, std::vector<std::string>{"Размер шрифта должен быть целым числом от 6 до 26."});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FontSizeTest,
+                         ::testing::Values(SizeCase{"35", false}, SizeCase{"5", false}, SizeCase{"6", true},
+                                           SizeCase{"12", true}, SizeCase{" 26 ", true}, SizeCase{"27", false},
+                                           SizeCase{"", false}, SizeCase{"1x", false}, SizeCase{"-8", false}));
+
+TEST(FontWindow, OffersOnlySizesWithinTheLimits) {
+    TFontDialogWindow window(TFont(), 6, 26);
+    QStringList sizes;
+    for (int i = 0; i < window.SizeBox()->count(); ++i) sizes << window.SizeBox()->itemText(i);
+    EXPECT_EQ(sizes.first(), "6");
+    EXPECT_EQ(sizes.last(), "26");
+    EXPECT_EQ(window.windowModality(), ::Qt::ApplicationModal);
+}
+
+struct FilterCase {
+    const char* filter;
+    std::vector<std::string> qt;
+};
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << '"' << c.filter << '"'; }
+
+class NameFilterTest : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(NameFilterTest, EachDescriptionCarriesItsPatternsOnce) {
+    std::vector<std::string> got;
+    for (const QString& f : QtNameFilters(QString::fromUtf8(GetParam().filter))) got.push_back(f.toStdString());
+    EXPECT_EQ(got, GetParam().qt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, NameFilterTest,
+    ::testing::Values(FilterCase{"Bitmaps (*.bmp)|*.bmp", {"Bitmaps (*.bmp)"}},
+                      FilterCase{"Рисунки|*.bmp;*.dib", {"Рисунки (*.bmp *.dib)"}},
+                      FilterCase{"A|*.a|B (*.b)|*.b", {"A (*.a)", "B (*.b)"}}, FilterCase{"", {}},
+                      FilterCase{"No patterns", {}}));
+
+// A folder of files the preview may be pointed at: a bitmap, things that are no bitmap, a pipe.
+class PreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(QColor(255, 0, 0));
+        ASSERT_TRUE(image.save(Path("red.bmp"), "BMP"));
+        QFile text(Path("text.bmp"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("no picture here");
+        text.close();
+        QFile empty(Path("empty.bmp"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.bmp")).constData(), 0600), 0);
+    }
+    QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir folder;
+};
+
+struct PreviewCase {
+    const char* path;  // in the folder, or absolute
+    bool loads;
+    int width, height;
+};
+void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.path; }
+
+class PreviewLoadTest : public PreviewTest, public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(PreviewLoadTest, OnlyARegularBitmapFileLoads) {
+    const QString path = GetParam().path[0] == '/' ? QString::fromUtf8(GetParam().path) : Path(GetParam().path);
+    QImage picture(3, 3, QImage::Format_RGB32);
+    EXPECT_EQ(LoadPreviewPicture(path, picture), GetParam().loads);
+    EXPECT_EQ(picture.width(), GetParam().width);
+    EXPECT_EQ(picture.height(), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PreviewLoadTest,
+                         ::testing::Values(PreviewCase{"red.bmp", true, 40, 30}, PreviewCase{"empty.bmp", true, 0, 0},
+                                           PreviewCase{"missing.bmp", false, 3, 3}, PreviewCase{"text.bmp", false, 3, 3},
+                                           PreviewCase{"pipe.bmp", false, 3, 3}, PreviewCase{"", false, 3, 3},
+                                           PreviewCase{"/dev/zero", false, 3, 3}, PreviewCase{"/tmp", false, 3, 3}));
+
+TEST_F(PreviewTest, TheDialogOffersBitmapsAcceptsAnyNameAndPreviewsTheCurrentFile) {
+    const auto dialog = MakeOpenPictureDialog("Bitmaps (*.bmp)|*.bmp", folder.path());
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"Bitmaps (*.bmp)"});
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog->windowModality(), ::Qt::ApplicationModal);
+    QLabel* preview = PreviewOf(*dialog);
+    ASSERT_NE(preview, nullptr);
+    emit dialog->currentChanged(Path("red.bmp"));
+    EXPECT_EQ(preview->pixmap().size(), QSize(40, 30));
+    // A pipe is never opened, so the preview does not wait on it: it shows no picture.
+    emit dialog->currentChanged(Path("pipe.bmp"));
+    EXPECT_TRUE(preview->pixmap().isNull());
+    emit dialog->currentChanged(Path("red.bmp"));
+    emit dialog->currentChanged(Path("text.bmp"));
+    EXPECT_TRUE(preview->pixmap().isNull());
+}
+
+}  // namespace
