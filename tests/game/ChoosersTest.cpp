@@ -12,6 +12,7 @@
 #include "platform/ListBox.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
+#include "shell/UnsolvedChooser.h"
 
 namespace tolvi::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
-#include "shell/SolvedMarkers.h"
+#include "tasks/core/SolvedMarkers.h"
 
 namespace tolvi::testing {
 namespace {

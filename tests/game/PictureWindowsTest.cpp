@@ -23,13 +23,13 @@
 #include "platform/Menus.h"
 #include "platform/NpsUrl.h"
 #include "platform/StdCtrls.h"
-#include "shell/SolvedMarkers.h"
-#include "shell/Unit10.h"
-#include "shell/Unit11.h"
-#include "shell/Unit2.h"
-#include "tasks/LayoutNotation.h"
-#include "tasks/TaskCatalogue.h"
-#include "tasks/TaskTargets.h"
+#include "tasks/core/SolvedMarkers.h"
+#include "ui/Unit10.h"
+#include "ui/Unit11.h"
+#include "ui/Unit2.h"
+#include "tasks/core/LayoutNotation.h"
+#include "tasks/core/TaskCatalogue.h"
+#include "tasks/core/TaskTargets.h"
 
 namespace tolvi::testing {
 namespace {

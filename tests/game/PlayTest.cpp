@@ -6,13 +6,14 @@
 #include "Solver.h"
 #include "platform/Dispatch.h"
 #include "platform/IniFile.h"
+#include "platform/MaxGradPanel.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
 #include "sample/SampleDisplay.h"
-#include "shell/SolvedMarkers.h"
-#include "tasks/LayoutNotation.h"
-#include "tasks/TaskCatalogue.h"
-#include "tasks/TaskTargets.h"
+#include "tasks/core/SolvedMarkers.h"
+#include "tasks/core/LayoutNotation.h"
+#include "tasks/core/TaskCatalogue.h"
+#include "tasks/core/TaskTargets.h"
 
 namespace tolvi::testing {
 namespace {
