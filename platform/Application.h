@@ -76,6 +76,7 @@ private:
     std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool running_ = false;  // Run's message loop is running
     std::string exeFolder_;
 };
 
