@@ -59,17 +59,18 @@ void ApplyBoardPanelLooks(TForm1& form) {
 }
 
 // The cube text looks go into the hidden template cell first; a font name that cannot be read falls
-// back to the game's own face.
+// back to the game's own face, as a missing one does.
 void ApplyCubeTextLooksToTheTemplate(TForm1& form) {
+    const QString gameFace = QStringLiteral("Comic Sans MS");
     plat::TGradBtn* const grb = form.Grb;
     grb->SetTextStyle(TextStyleFromCode(ConfIni->ReadInteger(kCubeSection, "TSTYLE", 2)));
     grb->SetTextShadeType(ShadeFromCode(ConfIni->ReadInteger(kCubeSection, "TSSTYLE", 1)));
     grb->SetTxtHiliteClr(ConfIni->ReadInteger(kCubeSection, "STCOLOR", 16777215));
     plat::TFont font = grb->Font();
     try {
-        font.SetName(QString::fromStdString(ConfIni->ReadString(kCubeSection, "FONTNAME", "Comic Sans MS")));
+        font.SetName(QString::fromStdString(ConfIni->ReadString(kCubeSection, "FONTNAME", gameFace.toStdString())));
     } catch (const std::exception&) {
-        font.SetName(QStringLiteral("Comic Sans MS"));
+        font.SetName(gameFace);
     }
     font.SetStyle(FontStyleFromCode(ConfIni->ReadInteger(kCubeSection, "FONTSTYLE", 2)));
     font.SetSize(ConfIni->ReadInteger(kCubeSection, "FONTSIZE", 18));

@@ -10,8 +10,9 @@
 namespace tolvi {
 
 // Reads a rows x cols board written in layout notation. Throws std::invalid_argument, naming the
-// fault, for a size that does not fit the grid (1..kGridSide), a wrong number of rows or of cells in a row, or an entry that is
-// neither # nor a number 0..rows*cols-1. It checks only the writing, not the rules of a task.
+// fault, for a size outside the grid (1..kGridSide), a wrong number of rows or of cells in a row, or
+// an entry that is neither # nor a number 0..rows*cols-1. It checks only the writing, not the rules
+// of a task.
 TTaskSetup ParseLayout(int rows, int cols, std::string_view text);
 
 // Writes a board back in layout notation, single blanks between cells, no blanks around "/".

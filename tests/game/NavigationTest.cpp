@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Positions, UnsolvedCommandsTest,
                                            UnsolvedCase{"UnsolvedOnlyBelow", 50, Range(51, 115), false, true},
                                            UnsolvedCase{"UnsolvedOnlyAbove", 50, Range(1, 49), true, false},
                                            UnsolvedCase{"OnlyTheCurrentTaskUnsolved", 50, AllBut(50), false, false}),
-                         [](const ::testing::TestParamInfo<UnsolvedCase>& info) { return std::string(info.param.what); });
+                         [](const ::testing::TestParamInfo<UnsolvedCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST_F(NavigationTest, NextUnsolvedLandingOnTheLastTaskDisablesNext) {
     StartAt(100, Range(101, 114));
