@@ -1,5 +1,5 @@
-// The task chooser's handlers: a typed number and Enter or OK change the task, however it closes the
-// ends of the range keep their commands disabled.
+// The task chooser's handlers: a typed number taken with Enter or OK, and the bounds of Prev and Next
+// however the chooser closes.
 #include "platform/Dialogs.h"
 #include "platform/EditN.h"
 #include "platform/Menus.h"
@@ -36,6 +36,7 @@ void TForm8::ChooseTyped() {
     const std::optional<int> task = TypedTaskIndex(EditN1->Text().toStdString());
     if (!task) {
         // Nothing has changed yet; the player corrects the number or cancels.
+        static_assert(kTaskCount == 115, "the message names the number of tasks");
         plat::ShowMessage(QStringLiteral("Вы можете выбрать любое из 115 заданий!"));
         EditN1->SetFocus();
         return;

@@ -21,7 +21,7 @@ TTaskTable BuildTargets() {
     for (int i = 0; i < kTaskCount; ++i) targets[i] = ReadingOrderTarget(TaskSetups()[i]);
     // Task 7: its hole is the only cell between the left and the right two columns, so no cube can
     // cross over. The start keeps 1..6 on the left and 7..12 on the right, and so must the target.
-    targets[6] = ParseLayout(3, 5, "1 2 # 7 8/3 4 0 9 10/5 6 # 11 12");
+    targets[7 - 1] = ParseLayout(3, 5, "1 2 # 7 8/3 4 0 9 10/5 6 # 11 12");
     return targets;
 }
 
