@@ -3,7 +3,13 @@
 
 #include "platform/Application.h"
 #include "platform/HelpViewer.h"
-#include "ui/Windows.h"
+#include "ui/Unit1.h"
+#include "ui/Unit10.h"
+#include "ui/Unit11.h"
+#include "ui/Unit2.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
 
 namespace tolvi {
 

@@ -7,29 +7,31 @@
 
 #include "platform/GradBtn.h"
 #include "platform/IniFile.h"
-#include "shell/GameState.h"
-#include "shell/SolvedMarkers.h"
-#include "tasks/TaskCatalogue.h"
-#include "tasks/TaskTargets.h"
+#include "tasks/core/SolvedMarkers.h"
+#include "tasks/core/TaskCatalogue.h"
+#include "tasks/core/TaskTargets.h"
+#include "ui/GameState.h"
 #include "ui/Unit1.h"
-#include "ui/Windows.h"
+#include "ui/Unit2.h"
 
 namespace tolvi {
 
 int CongratulationPick = 0;
 
-std::function<int()> DrawCongratulationPick = [] {
+int DrawPickFromTheClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     std::mt19937 generator(static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
     return std::uniform_int_distribution<int>(0, 4)(generator);
-};
+}
+
+std::function<int()> DrawCongratulationPick = DrawPickFromTheClock;
 
 // Runs after the slide rule in every cell's handler. Only the task's own hole cell checks it: every
 // slide ends with the hole on the clicked cell, so the check passes exactly when the click has slid
 // the last cube out of the hole cell and every cube shows its target number.
 void TForm1::CompletionCheck(int n) {
     if (SampleShown) return;
-    if (static_cast<unsigned>(CurrentTask) > 114) return;
+    if (!IsTaskIndex(CurrentTask)) return;
     const TTaskSetup& task = TaskSetups()[CurrentTask];
     if (task.HoleCell() != n) return;
     const TTaskSetup& target = TaskTargets()[CurrentTask];
@@ -41,7 +43,7 @@ void TForm1::CompletionCheck(int n) {
 
     const int taskNumber = CurrentTask + 1;
     // A failed write raises here: the task stays unrecorded and no window opens.
-    ConfIni->WriteInteger("GAME", std::to_string(taskNumber), SolvedMarker(taskNumber));
+    ConfIni->WriteInteger(kGameSection, std::to_string(taskNumber), SolvedMarker(taskNumber));
     CongratulationPick = DrawCongratulationPick();
     if (CongratulationPick == 0) Form2->ShowModal();
     if (CongratulationPick == 1) Form3->ShowModal();

@@ -8,7 +8,9 @@ namespace tolvi {
 // The last draw, 0..4: which of Form2..Form6 the last completion showed.
 extern int CongratulationPick;
 
-// Draws the pick, reseeding from the clock first. Tests replace it to choose the window.
+// Draws the pick: DrawPickFromTheClock, which reseeds from the clock first. Tests replace it to
+// choose the window.
 extern std::function<int()> DrawCongratulationPick;
+int DrawPickFromTheClock();
 
 }  // namespace tolvi

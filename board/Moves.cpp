@@ -1,8 +1,7 @@
 // The four step operations and the slide rule of a cell click.
-#include "board/StepScan.h"
+#include "board/core/StepScan.h"
 #include "platform/GradBtn.h"
 #include "platform/StdCtrls.h"
-#include "shell/GameState.h"
 #include "ui/Unit1.h"
 
 namespace tolvi {

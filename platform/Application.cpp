@@ -76,12 +76,18 @@ void TApplication::FreeAll() {
 void TApplication::Run() {
     if (!mainForm_) return;
     mainForm_->Show();
-    if (!terminated_) QApplication::exec();
+    if (terminated_) return;
+    running_ = true;
+    QApplication::exec();
+    running_ = false;
 }
 
+// Qt's exit also makes every event loop started later return at once until the next exec, so it
+// is called only while Run's loop is there to end: with no loop running (the tests build the game
+// without one), later modal windows must still wait for their close.
 void TApplication::Terminate() {
     terminated_ = true;
-    QCoreApplication::exit(0);
+    if (running_) QCoreApplication::exit(0);
 }
 
 // Qt decodes the path to text and gives an empty one for a folder whose name is not valid UTF-8,

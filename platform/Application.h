@@ -78,6 +78,7 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     mutable std::string exeName_;
+    bool running_ = false;  // Run's message loop is running
     std::string exeFolder_;
 };
 

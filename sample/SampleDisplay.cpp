@@ -3,15 +3,15 @@
 
 #include "platform/GradBtn.h"
 #include "platform/Menus.h"
-#include "shell/GameState.h"
-#include "tasks/TaskCatalogue.h"
-#include "tasks/TaskTargets.h"
+#include "tasks/core/TaskCatalogue.h"
+#include "tasks/core/TaskTargets.h"
+#include "ui/GameState.h"
 #include "ui/Unit1.h"
 
 namespace tolvi {
 
-std::array<bool, 51> SavedHidden{};
-std::array<std::int32_t, 51> SavedNumbers{};
+std::array<bool, kCellCount + 1> SavedHidden{};
+std::array<std::int32_t, kCellCount + 1> SavedNumbers{};
 
 namespace {
 
@@ -25,8 +25,8 @@ void ForBoardCells(const TTaskSetup& task, F&& visit) {
 // Reads the play position into the saved board; false, with nothing saved, should an open cell not
 // hold a decimal number (which the game never lets happen).
 bool SavePlayPosition(const TForm1& form, const TTaskSetup& task) {
-    std::array<bool, 51> hidden{};
-    std::array<std::int32_t, 51> numbers{};
+    std::array<bool, kCellCount + 1> hidden{};
+    std::array<std::int32_t, kCellCount + 1> numbers{};
     bool readable = true;
     ForBoardCells(task, [&](int cell, int position) {
         const plat::TGradBtn* c = form.SB(cell);
@@ -42,11 +42,33 @@ bool SavePlayPosition(const TForm1& form, const TTaskSetup& task) {
     return true;
 }
 
+// Every board cell shows, the hole's included, with its target number; the blocked cubes and the
+// hole's cell show none.
+void ShowSample(TForm1& form, const TTaskSetup& task, const TTaskSetup& target) {
+    form.N4->SetCaption(QString::fromUtf8(kBackToGameCaption));
+    ForBoardCells(task, [&](int cell, int) { form.SB(cell)->SetVisible(true); });
+    ForBoardCells(task, [&](int cell, int) {
+        const int number = target.EntryOfCell(cell);
+        form.SB(cell)->SetCaption(number > 0 ? QString::number(number) : QString());
+    });
+}
+
+// The saved hole is hidden again and every cube gets its saved number back.
+void RestorePlayPosition(TForm1& form, const TTaskSetup& task) {
+    form.N4->SetCaption(QString::fromUtf8(kShowSampleCaption));
+    ForBoardCells(task, [&](int cell, int position) {
+        if (SavedHidden[position]) form.SB(cell)->SetVisible(false);
+    });
+    ForBoardCells(task, [&](int cell, int position) {
+        form.SB(cell)->SetCaption(task.IsBlockedCell(cell) ? QString() : QString::number(SavedNumbers[position]));
+    });
+}
+
 }  // namespace
 
 void TForm1::N4Click() {
     const bool show = !SampleShown;
-    if (static_cast<unsigned>(CurrentTask) > 114) {
+    if (!IsTaskIndex(CurrentTask)) {
         SampleShown = show;
         return;
     }
@@ -54,24 +76,10 @@ void TForm1::N4Click() {
     // Everything the show saves is read before anything changes, so the toggle never stops half-way.
     if (show && !SavePlayPosition(*this, task)) return;
     SampleShown = show;
-
-    if (show) {  // ShowSample
-        N4->SetCaption(QStringLiteral("Возврат в игру"));
-        const TTaskSetup& target = TaskTargets()[CurrentTask];
-        ForBoardCells(task, [&](int cell, int) { SB(cell)->SetVisible(true); });
-        ForBoardCells(task, [&](int cell, int) {
-            const int number = target.EntryOfCell(cell);
-            SB(cell)->SetCaption(number > 0 ? QString::number(number) : QString());
-        });
-    } else {  // RestoreBoard
-        N4->SetCaption(QStringLiteral("Показать образец"));
-        ForBoardCells(task, [&](int cell, int position) {
-            if (SavedHidden[position]) SB(cell)->SetVisible(false);
-        });
-        ForBoardCells(task, [&](int cell, int position) {
-            SB(cell)->SetCaption(task.IsBlockedCell(cell) ? QString() : QString::number(SavedNumbers[position]));
-        });
-    }
+    if (show)
+        ShowSample(*this, task, TaskTargets()[CurrentTask]);
+    else
+        RestorePlayPosition(*this, task);
 }
 
 }  // namespace tolvi

@@ -1,11 +1,13 @@
 // The main window's own commands: the windows it opens, exit, sound, status bar, help, resizing.
 #include "platform/Application.h"
-#include "platform/GradPan.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
-#include "shell/GameState.h"
+#include "ui/GameState.h"
 #include "ui/Unit1.h"
-#include "ui/Windows.h"
+#include "ui/Unit11.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
 
 namespace tolvi {
 
@@ -31,16 +33,11 @@ void TForm1::N15Click() {
     application.HelpCommand(plat::HELP_CONTENTS, 0);
 }
 
-// Keeps the board panel centred by the outer size and the window at least 446 × 436.
+// Keeps the board panel centred by the outer size and the window at least at its smallest size.
 void TForm1::FormResize() {
     CentreBoard();
-    if (Height() <= 436) SetHeight(436);
-    if (Width() <= 446) SetWidth(446);
-}
-
-void TForm1::CentreBoard() {
-    Panel1->SetLeft((Width() - Panel1->Width()) / 2);
-    Panel1->SetTop((Height() - Panel1->Height()) / 3);
+    if (Height() <= kMinOuterHeight) SetHeight(kMinOuterHeight);
+    if (Width() <= kMinOuterWidth) SetWidth(kMinOuterWidth);
 }
 
 }  // namespace tolvi

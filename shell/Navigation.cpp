@@ -1,18 +1,23 @@
 // Moving between tasks: next, previous, next and previous unsolved, and their enabled states.
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
-#include "shell/GameState.h"
+#include "ui/GameState.h"
 #include "ui/Unit1.h"
 
 namespace tolvi {
 
 namespace {
-const QString kShowSample = QStringLiteral("Показать образец");
+const QString kShowSample = QString::fromUtf8(kShowSampleCaption);
+}
+
+void TForm1::DisableRangeEndCommands() {
+    if (CurrentTask == 0) Prev->SetEnabled(false);
+    if (CurrentTask == kLastTask) Next->SetEnabled(false);
 }
 
 void TForm1::NextClick() {
     ++CurrentTask;
-    if (CurrentTask == 114) Next->SetEnabled(false);
+    DisableRangeEndCommands();
     Prev->SetEnabled(true);
     Sg1->Click();
     N4->SetCaption(kShowSample);
@@ -22,7 +27,7 @@ void TForm1::NextClick() {
 
 void TForm1::PrevClick() {
     --CurrentTask;
-    if (CurrentTask == 0) Prev->SetEnabled(false);
+    DisableRangeEndCommands();
     Next->SetEnabled(true);
     Sg1->Click();
     N4->SetCaption(kShowSample);
@@ -34,10 +39,10 @@ void TForm1::PrevClick() {
 // changed from outside since, the search finds none and the command changes nothing.
 void TForm1::N5Click() {
     int k = CurrentTask + 2;
-    while (k <= 115 && SolvedFlags[k] != 0) ++k;
-    if (k > 115) return;
+    while (k <= kTaskCount && SolvedFlags[k] != 0) ++k;
+    if (k > kTaskCount) return;
     CurrentTask = k - 1;
-    if (CurrentTask == 114) Next->SetEnabled(false);
+    DisableRangeEndCommands();
     Prev->SetEnabled(true);
     N4->SetCaption(kShowSample);
     Sg1->Click();
@@ -50,7 +55,7 @@ void TForm1::N6Click() {
     while (k >= 1 && SolvedFlags[k] != 0) --k;
     if (k < 1) return;
     CurrentTask = k - 1;
-    if (CurrentTask == 0) Prev->SetEnabled(false);
+    DisableRangeEndCommands();
     Next->SetEnabled(true);
     N4->SetCaption(kShowSample);
     Sg1->Click();
@@ -59,16 +64,16 @@ void TForm1::N6Click() {
 }
 
 // Enables each unsolved-task command exactly when an unsolved task lies in its direction; the
-// sentinel entries 0 and 116 end both scans.
+// sentinel entries at both ends of SolvedFlags end both scans.
 void TForm1::N56EClick() {
-    for (int i = CurrentTask + 2; i <= 116; ++i) {
+    for (int i = CurrentTask + 2; i <= kSolvedSentinelAbove; ++i) {
         if (SolvedFlags[i] == 0) {
             N5->SetEnabled(true);
             break;
         }
         N5->SetEnabled(false);
     }
-    for (int i = CurrentTask; i >= 0; --i) {
+    for (int i = CurrentTask; i >= kSolvedSentinelBelow; --i) {
         if (SolvedFlags[i] == 0) {
             N6->SetEnabled(true);
             break;

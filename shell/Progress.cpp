@@ -3,9 +3,9 @@
 
 #include "platform/IniFile.h"
 #include "platform/StdCtrls.h"
-#include "shell/GameState.h"
-#include "shell/ProgressText.h"
-#include "shell/SolvedMarkers.h"
+#include "shell/core/ProgressText.h"
+#include "tasks/core/SolvedMarkers.h"
+#include "ui/GameState.h"
 #include "ui/Unit1.h"
 
 namespace tolvi {
@@ -14,10 +14,10 @@ void TForm1::SgProv1Click() {
     SolvedCount = 0;
     SolvedFlags.fill(0);
     // The sentinels end the unsolved-navigation scans at both ends.
-    SolvedFlags[116] = 1;
-    SolvedFlags[0] = 1;
-    for (int n = 1; n <= 115; ++n) {
-        if (ConfIni->ReadInteger("GAME", std::to_string(n), 0) == SolvedMarker(n)) {
+    SolvedFlags[kSolvedSentinelAbove] = 1;
+    SolvedFlags[kSolvedSentinelBelow] = 1;
+    for (int n = 1; n <= kTaskCount; ++n) {
+        if (ConfIni->ReadInteger(kGameSection, std::to_string(n), 0) == SolvedMarker(n)) {
             ++SolvedCount;
             SolvedFlags[n] = 1;
         }

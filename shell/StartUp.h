@@ -5,8 +5,9 @@
 
 namespace tolvi {
 
-// The pause at the start of the main window's creation, while the splash window is on screen.
-// Tests that build the main window many times replace it.
+// The pause at the start of the main window's creation, while the splash window is on screen:
+// StartupWaitOnTheTickCounter, which tests that build the main window many times replace.
 extern std::function<void()> StartupPause;
+void StartupWaitOnTheTickCounter();
 
 }  // namespace tolvi

@@ -1,15 +1,16 @@
-// The task set-up: the current task's start position laid out on the 49 cells, and the cube colour pass.
+// The task set-up: the current task's start position laid out on the cells, the board panel centred
+// in the window, and the cube colour pass.
 #include "platform/GradBtn.h"
 #include "platform/GradPan.h"
-#include "shell/GameState.h"
-#include "tasks/CellRoles.h"
-#include "tasks/TaskCatalogue.h"
+#include "tasks/core/CellRoles.h"
+#include "tasks/core/TaskCatalogue.h"
+#include "ui/GameState.h"
 #include "ui/Unit1.h"
 
 namespace tolvi {
 
 void TForm1::Sg1Click() {
-    if (static_cast<unsigned>(CurrentTask) <= 114) {
+    if (IsTaskIndex(CurrentTask)) {
         const TTaskSetup& task = TaskSetups()[CurrentTask];
         const int width = BoardPanelExtent(task.Cols);
         const int height = BoardPanelExtent(task.Rows);
@@ -53,6 +54,12 @@ void TForm1::Sg1Click() {
         SampleShown = false;
     }
     CubeColourPass();
+}
+
+// Centred across and a third of the way down, by the window's outer size; the resize rule runs it too.
+void TForm1::CentreBoard() {
+    Panel1->SetLeft((Width() - Panel1->Width()) / 2);
+    Panel1->SetTop((Height() - Panel1->Height()) / 3);
 }
 
 void TForm1::RfrColorClick() { CubeColourPass(); }

@@ -10,7 +10,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
-#include "tasks/CellRoles.h"
+#include "tasks/core/CellRoles.h"
 
 namespace tolvi {
 
@@ -23,13 +23,14 @@ using plat::TMenuItem;
 // The board panel's built-in picture: white, with a one-pixel black outline around the 49 × 49
 // square at its top-left corner, so its last row and column stay white.
 QImage BoardDesignPicture() {
-    QImage picture(50, 50, QImage::Format_RGB32);
+    constexpr int kSquare = 49;
+    QImage picture(kSquare + 1, kSquare + 1, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    for (int i = 0; i < 49; ++i) {
+    for (int i = 0; i < kSquare; ++i) {
         picture.setPixel(i, 0, qRgb(0, 0, 0));
-        picture.setPixel(i, 48, qRgb(0, 0, 0));
+        picture.setPixel(i, kSquare - 1, qRgb(0, 0, 0));
         picture.setPixel(0, i, qRgb(0, 0, 0));
-        picture.setPixel(48, i, qRgb(0, 0, 0));
+        picture.setPixel(kSquare - 1, i, qRgb(0, 0, 0));
     }
     return picture;
 }
@@ -52,7 +53,7 @@ TForm1::TForm1() {
     N1 = MainMenu1->Add(new TMenuItem(QStringLiteral("&Файл")));
     item(Next, N1, "Следующее задание", Qt::Key_F4, &TForm1::NextClick);
     item(Prev, N1, "Предыдущее задание", Qt::Key_F3, &TForm1::PrevClick);
-    item(N4, N1, "Показать образец", Qt::Key_F2, &TForm1::N4Click);
+    item(N4, N1, kShowSampleCaption, Qt::Key_F2, &TForm1::N4Click);
     item(N13, N1, "-", {}, nullptr);
     item(N5, N1, "Следующее нерешенное задание", Qt::Key_F6, &TForm1::N5Click);
     item(N6, N1, "Предыдущее нерешенное задание", Qt::Key_F5, &TForm1::N6Click);
@@ -122,7 +123,7 @@ TForm1::TForm1() {
 
     // The board panel, first in its parent's tab order, with the full 7 × 7 board at design time.
     Panel1 = new plat::TGradPan(MaxGradPanel1);
-    Panel1->SetBounds(72, 40, 297, 297);
+    Panel1->SetBounds(72, 40, BoardPanelExtent(kGridSide), BoardPanelExtent(kGridSide));
     Panel1->SetBevelInner(plat::bvLowered);
     Panel1->SetBorderWidth(6);
     Panel1->SetCaption(QStringLiteral(" "));
@@ -141,8 +142,8 @@ TForm1::TForm1() {
         cell->SetShowFocus(false);
         cell->SetTextShadeType(plat::stHeavy);
         if (n <= 8) cell->SetDisabledColor(plat::clGray);
-        if (n == 49) cell->SetDisabledColor(plat::clGreen);
-        cell->SetVisible(n != 49);
+        if (n == kCellCount) cell->SetDisabledColor(plat::clGreen);
+        cell->SetVisible(n != kCellCount);
         cell->OnClick = [this, n] { SBClick(n); };
         cells_[n - 1] = cell;
     }
@@ -178,11 +179,11 @@ TForm1::TForm1() {
     MedP1 = new plat::TMediaPlayer(this);
 
     // Placed where designed; the creation handler then restores the stored placement.
-    SetMinOuterSize(446, 436);
+    SetMinOuterSize(kMinOuterWidth, kMinOuterHeight);
     SetLeft(197);
     SetTop(85);
-    SetWidth(446);
-    SetHeight(436);
+    SetWidth(kMinOuterWidth);
+    SetHeight(kMinOuterHeight);
 
     OnCreate = [this] { FormCreate(); };
     OnClose = [this](plat::TCloseAction& action) { FormClose(action); };

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/Form.h"
+#include "tasks/core/TaskGrid.h"
 
 namespace plat {
 class TBarPopupMenu;
@@ -21,7 +22,14 @@ class TSysPopupMenu;
 
 namespace tolvi {
 
-constexpr int kCellCount = 49;
+// The sample-display item N4's caption while the play position is shown (every task change puts it
+// back) and while the sample is.
+inline constexpr char kShowSampleCaption[] = "Показать образец";
+inline constexpr char kBackToGameCaption[] = "Возврат в игру";
+
+// The main window's smallest outer size, which is also its design size.
+inline constexpr int kMinOuterWidth = 446;
+inline constexpr int kMinOuterHeight = 436;
 
 // The main window. Its definition (ui/Unit1.cpp) builds every control with its design values; the
 // handlers live with the subsystem they belong to (shell/, tasks/, board/, sample/, settings/).
@@ -90,12 +98,15 @@ public:
     void N5Click();
     void N6Click();
     void N56EClick();
-    // Task set-up and the cube colour pass (tasks/SetUp.cpp).
+    // Disables Prev at the first task and Next at the last; the commands that change the task enable
+    // the other one themselves, and the choosers enable both while they are up.
+    void DisableRangeEndCommands();
+    // Task set-up, the board centring and the cube colour pass (tasks/SetUp.cpp).
     void Sg1Click();
     void RfrColorClick();
     void CentreBoard();
     void CubeColourPass();
-    // Moves and completion (board/).
+    // Moves and completion (board/Moves.cpp, board/Completion.cpp).
     void B1Click();
     void B2Click();
     void B3Click();

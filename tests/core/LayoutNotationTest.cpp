@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "tasks/LayoutNotation.h"
+#include "tasks/core/LayoutNotation.h"
 
 using namespace tolvi;
 

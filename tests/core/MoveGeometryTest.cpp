@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "board/StepScan.h"
-#include "tasks/CellRoles.h"
+#include "board/core/StepScan.h"
+#include "tasks/core/CellRoles.h"
 
 using namespace tolvi;
 

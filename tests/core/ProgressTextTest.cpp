@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/ProgressText.h"
+#include "shell/core/ProgressText.h"
 
 using namespace tolvi;
 

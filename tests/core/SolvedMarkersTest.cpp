@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "shell/SolvedMarkers.h"
+#include "tasks/core/SolvedMarkers.h"
 
 using namespace tolvi;
 

@@ -1,7 +1,7 @@
 // The start-up pause: between 1.001 and 2 seconds whatever the counter reads, also across a wrap.
 #include <gtest/gtest.h>
 
-#include "shell/StartupWait.h"
+#include "shell/core/StartupWait.h"
 
 using tolvi::StartupWait;
 

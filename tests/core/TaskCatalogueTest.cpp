@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "tasks/TaskCatalogue.h"
+#include "tasks/core/TaskCatalogue.h"
 
 using namespace tolvi;
 

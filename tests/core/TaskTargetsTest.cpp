@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
-#include "tasks/LayoutNotation.h"
-#include "tasks/TaskCatalogue.h"
-#include "tasks/TaskTargets.h"
+#include "tasks/core/LayoutNotation.h"
+#include "tasks/core/TaskCatalogue.h"
+#include "tasks/core/TaskTargets.h"
 
 using namespace tolvi;
 

@@ -1,7 +1,7 @@
 // The task a typed number leads to: the clamp to 1..115 and what counts as no number.
 #include <gtest/gtest.h>
 
-#include "shell/TypedTask.h"
+#include "shell/core/TypedTask.h"
 
 namespace tolvi {
 namespace {

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 #include <numeric>
+#include <ostream>
 
 #include "platform/EditN.h"
 #include "platform/EncartaButton.h"
@@ -12,6 +13,7 @@
 #include "platform/ListBox.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
+#include "shell/UnsolvedChooser.h"
 
 namespace tolvi::testing {
 namespace {
@@ -39,7 +41,7 @@ protected:
         Form1->activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
         bool ran = false;
-        QTimer::singleShot(0, [&] {
+        WhenModal([&] {
             ran = true;
             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == chooser; }));
             inside();
@@ -167,7 +169,11 @@ TEST_F(ChoosersTest, ANumberThatIsNoNumberGetsTheMessageAndChangesNothing) {
     EXPECT_EQ(TaskPanel(), "Задание 30 ---");
 }
 
-TEST_F(ChoosersTest, TheTaskChooserKeepsTheBoundsHoweverItCloses) {
+class TaskChooserBoundsTest : public ChoosersTest, public ::testing::WithParamInterface<int> {};
+
+// Each way of closing in turn, at either end of the range and in between.
+TEST_P(TaskChooserBoundsTest, AreKeptHoweverTheChooserCloses) {
+    const int task = GetParam();
     const struct {
         const char* way;
         std::function<void()> close;
@@ -176,60 +182,65 @@ TEST_F(ChoosersTest, TheTaskChooserKeepsTheBoundsHoweverItCloses) {
         {"window manager", [] { Form8->close(); }},
         {"code", [] { Form8->Close(); }},
     };
-    for (int task : {1, 115, 60}) {
-        StartAt(task);
-        for (const auto& w : ways) {
-            SCOPED_TRACE(std::string(w.way) + " at task " + std::to_string(task));
-            OpenTaskChooser(w.close);
-            EXPECT_EQ(CurrentTask + 1, task);
-            ExpectBoundsKept();
-        }
-        plat::TApplication::Instance().FreeAll();
-        ResetGameState();
+    StartAt(task);
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        OpenTaskChooser(w.close);
+        EXPECT_EQ(CurrentTask + 1, task);
+        ExpectBoundsKept();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tasks, TaskChooserBoundsTest, ::testing::Values(1, 115, 60),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Task" + std::to_string(info.param); });
 
 // --- The unsolved-task chooser ---
 
-TEST_F(ChoosersTest, TheListHoldsTheUnsolvedTasksAndTheStatusBarCountsThem) {
-    const struct {
-        std::vector<int> solved;
-        int listed;
-        const char* first;
-        const char* last;
-    } cases[] = {
-        {{}, 115, "1", "115"},
-        {Range(2, 114), 2, "1", "115"},
-        {[] {
-             std::vector<int> all = Range(1, 115);
-             all.erase(all.begin() + 76);
-             return all;
-         }(),
-         1, "77", "77"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.listed);
-        StartAt(100, c.solved);
-        OpenUnsolvedChooser([&] {
-            EXPECT_EQ(Form9->Caption(), "Выбор нерешенного задания ");
-            EXPECT_EQ(ChooserPanel(), "Нерешенных заданий: " + std::to_string(c.listed));
-            EXPECT_EQ(Form9->ListBox1->Count(), c.listed);
-            EXPECT_EQ(Listed().first(), c.first);
-            EXPECT_EQ(Listed().last(), c.last);
-            EXPECT_EQ(Form9->ListBox1->ItemIndex(), 0);
-            EXPECT_EQ(QApplication::focusWidget(), Form9->ListBox1->View());
-            EXPECT_EQ(UnsolvedListed, c.listed);
-            EXPECT_EQ(SavedTask, 99);
-            EXPECT_EQ(TaskPicked, 0);
-            // Selecting the first item previews nothing.
-            EXPECT_EQ(CurrentTask, 99);
-            EXPECT_EQ(TaskPanel(), c.listed == 115 ? "Задание 100 ---" : "Задание 100 +++");
-            Press(Form9->EncartaButton1);
-        });
-        plat::TApplication::Instance().FreeAll();
-        ResetGameState();
-    }
+struct UnsolvedListCase {
+    const char* what;
+    std::vector<int> solved;
+    int listed;
+    const char* first;
+    const char* last;
+};
+void PrintTo(const UnsolvedListCase& c, std::ostream* os) { *os << c.what; }
+
+class UnsolvedListTest : public ChoosersTest, public ::testing::WithParamInterface<UnsolvedListCase> {};
+
+TEST_P(UnsolvedListTest, HoldsTheUnsolvedTasksAndTheStatusBarCountsThem) {
+    const UnsolvedListCase& c = GetParam();
+    StartAt(100, c.solved);
+    OpenUnsolvedChooser([&] {
+        EXPECT_EQ(Form9->Caption(), "Выбор нерешенного задания ");
+        EXPECT_EQ(ChooserPanel(), "Нерешенных заданий: " + std::to_string(c.listed));
+        EXPECT_EQ(Form9->ListBox1->Count(), c.listed);
+        EXPECT_EQ(Listed().first(), c.first);
+        EXPECT_EQ(Listed().last(), c.last);
+        EXPECT_EQ(Form9->ListBox1->ItemIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), Form9->ListBox1->View());
+        EXPECT_EQ(UnsolvedListed, c.listed);
+        EXPECT_EQ(SavedTask, 99);
+        EXPECT_EQ(TaskPicked, 0);
+        // Selecting the first item previews nothing.
+        EXPECT_EQ(CurrentTask, 99);
+        EXPECT_EQ(TaskPanel(), c.listed == 115 ? "Задание 100 ---" : "Задание 100 +++");
+        Press(Form9->EncartaButton1);
+    });
 }
+
+std::vector<int> AllBut(int task) {
+    std::vector<int> all = Range(1, 115);
+    all.erase(all.begin() + (task - 1));
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(SolvedSets, UnsolvedListTest,
+                         ::testing::Values(UnsolvedListCase{"NoneSolved", {}, 115, "1", "115"},
+                                           UnsolvedListCase{"OnlyTheEndsUnsolved", Range(2, 114), 2, "1", "115"},
+                                           UnsolvedListCase{"OneUnsolved", AllBut(77), 1, "77", "77"}),
+                         [](const ::testing::TestParamInfo<UnsolvedListCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST_F(ChoosersTest, PreviewsPickAndCancelEndInTheTaskEachWayOfClosingGives) {
     // Task 10 is current; tasks 1..3 and 5 are solved, so the list starts 4, 6, 7, 8.

@@ -1,8 +1,8 @@
 // Helpers of the whole-game fixture.
 #include "GameFixture.h"
 
-#include "shell/SolvedMarkers.h"
-#include "tasks/TaskCatalogue.h"
+#include "tasks/core/SolvedMarkers.h"
+#include "tasks/core/TaskCatalogue.h"
 
 namespace tolvi::testing {
 

@@ -6,30 +6,33 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/MainBlock.h"
-#include "board/Completion.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
 #include "platform/GradBtn.h"
-#include "platform/GradPan.h"
-#include "platform/JPanelTexture.h"
-#include "platform/MaxGradPanel.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
-#include "platform/MediaPlayer.h"
-#include "shell/GameState.h"
-#include "shell/StartUp.h"
-#include "ui/Windows.h"
+#include "support/TestHooks.h"
+#include "ui/GameState.h"
+#include "ui/Unit1.h"
+#include "ui/Unit11.h"
+#include "ui/Unit2.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
 
 namespace tolvi::testing {
 
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetTestHooks();
         ASSERT_TRUE(folder.isValid());
         plat::TApplication::Instance().SetExeFolder(folder.path().toStdString() + "/");
         StartupPause = [] {};
@@ -42,22 +45,11 @@ protected:
         plat::TMediaPlayer::Backend() = [this](const std::string& file) { plays.push_back(file); };
     }
 
-    void TearDown() override {
-        plat::TApplication::Instance().FreeAll();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
-        Form5 = nullptr;
-        Form6 = nullptr;
-        Form7 = nullptr;
-        Form8 = nullptr;
-        Form9 = nullptr;
-        Form11 = nullptr;
-        ResetGameState();
-        plat::SetDialogHooks({});
-        plat::TMediaPlayer::Backend() = nullptr;
-    }
+    void TearDown() override { ResetTestHooks(); }
+
+    // Runs `action` once the modal loop that the next ShowModal starts is running. An action still
+    // waiting when the case ends goes with the fixture, never into a later case.
+    void WhenModal(std::function<void()> action) { QTimer::singleShot(0, &pending_, std::move(action)); }
 
     // The path of a file in the game's folder.
     std::string PathOf(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
@@ -107,6 +99,9 @@ protected:
     QTemporaryDir folder;
     QStringList errors, messages, urls;
     std::vector<std::string> plays;
+
+private:
+    QObject pending_;
 };
 
 }  // namespace tolvi::testing

@@ -2,10 +2,11 @@
 #include "GameFixture.h"
 
 #include <numeric>
+#include <ostream>
 
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
-#include "shell/SolvedMarkers.h"
+#include "tasks/core/SolvedMarkers.h"
 
 namespace tolvi::testing {
 namespace {
@@ -77,35 +78,47 @@ TEST_F(NavigationTest, UnsolvedCommandsSkipSolvedRunsAndGoToTheNearestUnsolvedTa
     EXPECT_EQ(CurrentTask + 1, 10);
 }
 
-TEST_F(NavigationTest, UnsolvedCommandsAreEnabledExactlyWhereTheyLeadSomewhere) {
-    const struct {
-        int task;
-        std::vector<int> solved;
-        bool next, prev;
-    } cases[] = {
-        {1, {}, true, false},
-        {115, {}, false, true},
-        {50, Range(51, 115), false, true},      // unsolved only below
-        {50, Range(1, 49), true, false},        // unsolved only above
-        {50, [] { auto v = Range(1, 49); auto w = Range(51, 115); v.insert(v.end(), w.begin(), w.end()); return v; }(),
-         false, false},                         // only the current task unsolved
-    };
-    for (const auto& c : cases) {
-        StartAt(c.task, c.solved);
-        EXPECT_EQ(Form1->N5->Enabled(), c.next) << c.task;
-        EXPECT_EQ(Form1->N6->Enabled(), c.prev) << c.task;
-        TearDown();
-        SetUp();
-    }
+struct UnsolvedCase {
+    const char* what;
+    int task;
+    std::vector<int> solved;
+    bool next, prev;
+};
+void PrintTo(const UnsolvedCase& c, std::ostream* os) { *os << c.what; }
+
+class UnsolvedCommandsTest : public NavigationTest, public ::testing::WithParamInterface<UnsolvedCase> {};
+
+TEST_P(UnsolvedCommandsTest, AreEnabledExactlyWhereTheyLeadSomewhere) {
+    StartAt(GetParam().task, GetParam().solved);
+    EXPECT_EQ(Form1->N5->Enabled(), GetParam().next);
+    EXPECT_EQ(Form1->N6->Enabled(), GetParam().prev);
 }
 
-TEST_F(NavigationTest, UnsolvedCommandsLandingOnAnEndDisableThatEndsCommand) {
+std::vector<int> AllBut(int task) {
+    std::vector<int> v = Range(1, task - 1);
+    const std::vector<int> above = Range(task + 1, 115);
+    v.insert(v.end(), above.begin(), above.end());
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, UnsolvedCommandsTest,
+                         ::testing::Values(UnsolvedCase{"FirstTask", 1, {}, true, false},
+                                           UnsolvedCase{"LastTask", 115, {}, false, true},
+                                           UnsolvedCase{"UnsolvedOnlyBelow", 50, Range(51, 115), false, true},
+                                           UnsolvedCase{"UnsolvedOnlyAbove", 50, Range(1, 49), true, false},
+                                           UnsolvedCase{"OnlyTheCurrentTaskUnsolved", 50, AllBut(50), false, false}),
+                         [](const ::testing::TestParamInfo<UnsolvedCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+TEST_F(NavigationTest, NextUnsolvedLandingOnTheLastTaskDisablesNext) {
     StartAt(100, Range(101, 114));
     Form1->N5->Click();
     EXPECT_EQ(CurrentTask, 114);
     EXPECT_FALSE(Form1->Next->Enabled());
-    TearDown();
-    SetUp();
+}
+
+TEST_F(NavigationTest, PreviousUnsolvedLandingOnTheFirstTaskDisablesPrev) {
     StartAt(10, Range(2, 9));
     Form1->N6->Click();
     EXPECT_EQ(CurrentTask, 0);

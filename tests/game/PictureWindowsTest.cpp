@@ -23,13 +23,13 @@
 #include "platform/Menus.h"
 #include "platform/NpsUrl.h"
 #include "platform/StdCtrls.h"
-#include "shell/SolvedMarkers.h"
-#include "shell/Unit10.h"
-#include "shell/Unit11.h"
-#include "shell/Unit2.h"
-#include "tasks/LayoutNotation.h"
-#include "tasks/TaskCatalogue.h"
-#include "tasks/TaskTargets.h"
+#include "tasks/core/SolvedMarkers.h"
+#include "ui/Unit10.h"
+#include "ui/Unit11.h"
+#include "ui/Unit2.h"
+#include "tasks/core/LayoutNotation.h"
+#include "tasks/core/TaskCatalogue.h"
+#include "tasks/core/TaskTargets.h"
 
 namespace tolvi::testing {
 namespace {
@@ -209,6 +209,7 @@ TEST(SplashWindow, PictureSitsInsideARaisedFrameTwoPixelsWide) {
 class LinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetTestHooks();
         plat::SetDialogHooks({[this](const QString& t) { messages << t; },
                               [this](const QString&, const QString& t) { errors << t; },
                               [this](const QString& url) {
@@ -216,7 +217,7 @@ protected:
                                   return openerWorks;
                               }});
     }
-    void TearDown() override { plat::SetDialogHooks({}); }
+    void TearDown() override { ResetTestHooks(); }
 
     QStringList urls, errors, messages;
     bool openerWorks = true;
@@ -423,30 +424,37 @@ INSTANTIATE_TEST_SUITE_P(Flags, CongratulationSoundTest,
                              return std::string(info.param.ready ? "Ready" : "NotReady") + (info.param.on ? "On" : "Off");
                          });
 
-TEST_F(CongratulationTest, PictureClickLaysOutTheNextTaskThenClosesAndAtTheLastTaskOnlyCloses) {
-    const struct {
-        int task;
-        int taskAfter;
-    } cases[] = {{5, 6}, {115, 115}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.task);
-        StartAt(c.task);
-        const std::string before = Board();
-        bool shownDuringLoop = false;
-        WhenModal([&] {
-            shownDuringLoop = Form4->isVisible() && Form4->IsModal();
-            QTest::mouseClick(Form4->Image1, Qt::LeftButton, {}, QPoint(150, 75));
-        });
-        EXPECT_EQ(Form4->ShowModal(), plat::mrCancel);
-        EXPECT_TRUE(shownDuringLoop);
-        EXPECT_FALSE(Form4->isVisible());
-        EXPECT_EQ(CurrentTask + 1, c.taskAfter);
-        EXPECT_EQ(Board(), c.task == c.taskAfter ? before : FormatLayout(TaskSetups()[c.taskAfter - 1]));
-        EXPECT_EQ(Form1->Next->Enabled(), c.taskAfter < 115);
-        TearDown();
-        SetUp();
-    }
+struct PictureClickCase {
+    int task;
+    int taskAfter;
+};
+void PrintTo(const PictureClickCase& c, std::ostream* os) { *os << "task " << c.task; }
+
+class PictureClickTest : public CongratulationTest, public ::testing::WithParamInterface<PictureClickCase> {};
+
+// The picture click lays out the next task, then closes; at the last task it only closes.
+TEST_P(PictureClickTest, MovesOnToTheNextTaskThenCloses) {
+    const PictureClickCase& c = GetParam();
+    StartAt(c.task);
+    const std::string before = Board();
+    bool shownDuringLoop = false;
+    WhenModal([&] {
+        shownDuringLoop = Form4->isVisible() && Form4->IsModal();
+        QTest::mouseClick(Form4->Image1, Qt::LeftButton, {}, QPoint(150, 75));
+    });
+    EXPECT_EQ(Form4->ShowModal(), plat::mrCancel);
+    EXPECT_TRUE(shownDuringLoop);
+    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_EQ(CurrentTask + 1, c.taskAfter);
+    EXPECT_EQ(Board(), c.task == c.taskAfter ? before : FormatLayout(TaskSetups()[c.taskAfter - 1]));
+    EXPECT_EQ(Form1->Next->Enabled(), c.taskAfter < 115);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tasks, PictureClickTest,
+                         ::testing::Values(PictureClickCase{5, 6}, PictureClickCase{115, 115}),
+                         [](const ::testing::TestParamInfo<PictureClickCase>& info) {
+                             return "Task" + std::to_string(info.param.task);
+                         });
 
 TEST_F(CongratulationTest, EachWindowIsCentredAtItsFirstShowingAndKeepsItsOwnPlaceAfter) {
     StartAt(1);

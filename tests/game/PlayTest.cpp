@@ -6,13 +6,14 @@
 #include "Solver.h"
 #include "platform/Dispatch.h"
 #include "platform/IniFile.h"
+#include "platform/MaxGradPanel.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
 #include "sample/SampleDisplay.h"
-#include "shell/SolvedMarkers.h"
-#include "tasks/LayoutNotation.h"
-#include "tasks/TaskCatalogue.h"
-#include "tasks/TaskTargets.h"
+#include "tasks/core/SolvedMarkers.h"
+#include "tasks/core/LayoutNotation.h"
+#include "tasks/core/TaskCatalogue.h"
+#include "tasks/core/TaskTargets.h"
 
 namespace tolvi::testing {
 namespace {
@@ -29,7 +30,7 @@ protected:
     // picture, which moves on to the next task.
     void Click(int cell) { Cell(cell)->Click(); }
     void CloseNextModalByPictureClick() {
-        QTimer::singleShot(0, [this] {
+        WhenModal([this] {
             if (auto* w = dynamic_cast<TCongratulationForm*>(QApplication::activeModalWidget())) {
                 opened.push_back(w);
                 w->Image1Click();
@@ -65,8 +66,9 @@ TEST_F(PlayTest, AStepWithNoCellOnItsSideOfTheHoleChangesNothing) {
     EXPECT_EQ(Board(), "3 6 0/8 2 4/1 7 5");
     Form1->B1->Click();  // the hole is in row 0: nothing above it
     EXPECT_EQ(Board(), "3 6 0/8 2 4/1 7 5");
-    TearDown();
-    SetUp();
+}
+
+TEST_F(PlayTest, AStepWithNoCellOnItsSideOfTheHoleInTheGridsLastRowAndColumnChangesNothing) {
     StartAt(91);  // the hole on SB49, in row 6 and column 6
     const std::string start = Board();
     Form1->B2->Click();
@@ -136,21 +138,23 @@ TEST_F(PlayTest, TaskOneCompletesOnTheClickThatLeavesTheHoleInItsCell) {
     EXPECT_EQ(Form1->StB1->PanelText(1), "Решено 1 задание из 115");
 }
 
-TEST_F(PlayTest, LargerBoardsAndTaskSevensBlockedHalvesCanBeSolvedThroughTheCells) {
-    for (int task : {2, 3, 7}) {
-        StartAt(task);
-        const auto clicks = SolveByClicks(TaskSetups()[task - 1], TaskTargets()[task - 1]);
-        ASSERT_TRUE(clicks) << task;
-        pick = task % 5;
-        CloseNextModalByPictureClick();
-        for (int cell : *clicks) Click(cell);
-        EXPECT_EQ(Stored(task), std::to_string(SolvedMarker(task))) << task;
-        EXPECT_EQ(opened.size(), 1u) << task;
-        opened.clear();
-        TearDown();
-        SetUp();
-    }
+class SolvedThroughTheCellsTest : public PlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SolvedThroughTheCellsTest, RecordsTheTaskAndOpensOneWindow) {
+    const int task = GetParam();
+    StartAt(task);
+    const auto clicks = SolveByClicks(TaskSetups()[task - 1], TaskTargets()[task - 1]);
+    ASSERT_TRUE(clicks);
+    pick = task % 5;
+    CloseNextModalByPictureClick();
+    for (int cell : *clicks) Click(cell);
+    EXPECT_EQ(Stored(task), std::to_string(SolvedMarker(task)));
+    EXPECT_EQ(opened.size(), 1u);
 }
+
+// Larger boards, and task 7 with its two blocked halves.
+INSTANTIATE_TEST_SUITE_P(Tasks, SolvedThroughTheCellsTest, ::testing::Values(2, 3, 7),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Task" + std::to_string(info.param); });
 
 TEST_F(PlayTest, TaskSevenIsComparedWithItsOwnTargetNotTheReadingOrder) {
     StartAt(7);

@@ -3,9 +3,9 @@
 
 #include "platform/GradPan.h"
 #include "settings/AppearanceCodes.h"
-#include "tasks/CellRoles.h"
-#include "tasks/LayoutNotation.h"
-#include "tasks/TaskCatalogue.h"
+#include "tasks/core/CellRoles.h"
+#include "tasks/core/LayoutNotation.h"
+#include "tasks/core/TaskCatalogue.h"
 
 namespace tolvi::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "tasks/TaskSetup.h"
+#include "tasks/core/TaskSetup.h"
 
 namespace tolvi::testing {
 

@@ -1,6 +1,8 @@
 // Start-up and shut-down: what the main window restores from Conf.ini and what it stores at its close.
 #include "GameFixture.h"
 
+#include <ostream>
+
 #include "platform/IniFile.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
@@ -49,26 +51,30 @@ TEST_F(StartUpTest, WithoutASettingsFileTheGameStartsAtTaskOneInItsDefaultPlace)
     EXPECT_EQ(Stored("SOUND"), 1);
 }
 
-TEST_F(StartUpTest, TheLastTaskIsClampedAndDisablesTheCommandAtItsEnd) {
-    const struct {
-        const char* stored;
-        int task;
-        bool prev, next;
-    } cases[] = {
-        {"-5", 0, false, true},  {"500", 114, true, false}, {"114", 114, true, false}, {"abc", 0, false, true},
-        {"", 0, false, true},    {"0x10", 16, true, true},  {"$72", 114, true, false}, {"-3", 0, false, true},
-    };
-    for (const auto& c : cases) {
-        WriteConf(std::string("[OPTIONS]\nLAST=") + c.stored + "\n");
-        Start(false);
-        EXPECT_EQ(CurrentTask, c.task) << c.stored;
-        EXPECT_EQ(Form1->Prev->Enabled(), c.prev) << c.stored;
-        EXPECT_EQ(Form1->Next->Enabled(), c.next) << c.stored;
-        EXPECT_EQ(Form1->StB1->PanelText(0).toStdString(), "Задание " + std::to_string(c.task + 1) + " ---");
-        TearDown();
-        SetUp();
-    }
+struct LastTaskCase {
+    const char* stored;
+    int task;
+    bool prev, next;
+};
+void PrintTo(const LastTaskCase& c, std::ostream* os) { *os << "LAST=" << c.stored; }
+
+class StoredLastTaskTest : public StartUpTest, public ::testing::WithParamInterface<LastTaskCase> {};
+
+TEST_P(StoredLastTaskTest, IsClampedAndDisablesTheCommandAtItsEnd) {
+    const LastTaskCase& c = GetParam();
+    WriteConf(std::string("[OPTIONS]\nLAST=") + c.stored + "\n");
+    Start(false);
+    EXPECT_EQ(CurrentTask, c.task);
+    EXPECT_EQ(Form1->Prev->Enabled(), c.prev);
+    EXPECT_EQ(Form1->Next->Enabled(), c.next);
+    EXPECT_EQ(Form1->StB1->PanelText(0).toStdString(), "Задание " + std::to_string(c.task + 1) + " ---");
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredLastTaskTest,
+                         ::testing::Values(LastTaskCase{"-5", 0, false, true}, LastTaskCase{"500", 114, true, false},
+                                           LastTaskCase{"114", 114, true, false}, LastTaskCase{"abc", 0, false, true},
+                                           LastTaskCase{"", 0, false, true}, LastTaskCase{"0x10", 16, true, true},
+                                           LastTaskCase{"$72", 114, true, false}, LastTaskCase{"-3", 0, false, true}));
 
 TEST_F(StartUpTest, AStoredPlacementIsRestoredAndAnyStateButOneIsNormal) {
     WriteConf("[OPTIONS]\nSTATE=2\nTOP=40\nLEFT=30\nHEIGHT=500\nWIDTH=600\n");
@@ -131,18 +137,26 @@ TEST_F(StartUpTest, AnUnwritableSettingsFileShowsTheErrorOnceAndTheWindowStillCl
     EXPECT_TRUE(plat::TApplication::Instance().Terminated());
 }
 
-TEST_F(StartUpTest, TheWindowClosesThroughEveryCloseCommand) {
-    for (int way = 0; way < 3; ++way) {
-        Start();
-        if (way == 0) Form1->N10->Click();
-        if (way == 1) Form1->N32->Click();
-        if (way == 2) Form1->close();  // the window's close box
-        EXPECT_FALSE(Form1->isVisible()) << way;
-        EXPECT_EQ(Stored("LAST"), 0) << way;
-        TearDown();
-        SetUp();
-    }
+struct CloseWay {
+    const char* name;
+    void (*close)();
+};
+void PrintTo(const CloseWay& w, std::ostream* os) { *os << w.name; }
+
+class CloseWayTest : public StartUpTest, public ::testing::WithParamInterface<CloseWay> {};
+
+TEST_P(CloseWayTest, ClosesTheWindowAndStoresTheOptions) {
+    Start();
+    GetParam().close();
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(Stored("LAST"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryCloseCommand, CloseWayTest,
+                         ::testing::Values(CloseWay{"Exit", [] { Form1->N10->Click(); }},
+                                           CloseWay{"ContextExit", [] { Form1->N32->Click(); }},
+                                           CloseWay{"CloseBox", [] { Form1->close(); }}),
+                         [](const ::testing::TestParamInfo<CloseWay>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tolvi::testing
