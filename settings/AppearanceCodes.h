@@ -86,9 +86,8 @@ constexpr plat::TFontStyles FontStyleFromCode(int code) {
 // "CUB" "FONTSIZE" as the cells use it.
 constexpr int CellFontSize(int points) { return (points < 6 || points > 26) ? 12 : points; }
 
-// "POS" of "BACK" or "FIELD": the key of the picture slot in use.
-inline std::string PictureSlotKey(int position) {
-    return position == 1 ? "PATH1" : position == 2 ? "PATH2" : "PATH3";
-}
+// "POS" of "BACK" or "FIELD": the picture slot in use, 1..3, and its path's key.
+constexpr int PictureSlot(int position) { return position == 1 || position == 2 ? position : 3; }
+inline std::string PictureSlotKey(int position) { return "PATH" + std::to_string(PictureSlot(position)); }
 
 }  // namespace tolvi

@@ -47,6 +47,7 @@ void ResetTestHooks() {
     application.HelpFile.clear();
     application.HelpViewer = nullptr;
     plat::SetDialogHooks({});
+    plat::SetIniReadHook(nullptr);
     plat::TMediaPlayer::Backend() = nullptr;
 }
 

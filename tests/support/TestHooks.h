@@ -6,15 +6,16 @@
 #include "board/Completion.h"      // DrawCongratulationPick, CongratulationPick
 #include "platform/Application.h"  // the windows, the executable's folder, HelpFile, HelpViewer
 #include "platform/Dialogs.h"      // SetDialogHooks
+#include "platform/IniFile.h"      // SetIniReadHook
 #include "platform/MediaPlayer.h"  // TMediaPlayer::Backend
 #include "shell/StartUp.h"         // StartupPause
 
 namespace tolvi::testing {
 
 // Frees every window and clears the window variables; puts the game state, the choosers' and the
-// sample display's memory, the pause at start-up, the congratulation draw, the dialogs, the help and
-// the executable's folder back to their values at program start. Sound goes silent: no test plays
-// through the sound card.
+// sample display's memory, the pause at start-up, the congratulation draw, the dialogs, the help, the
+// settings file's read hook and the executable's folder back to their values at program start. Sound
+// goes silent: no test plays through the sound card.
 void ResetTestHooks();
 
 }  // namespace tolvi::testing
