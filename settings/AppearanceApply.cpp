@@ -42,19 +42,14 @@ void ApplyBoardPanelLooks(TForm1& form) {
         form.Panel1->SetBackGroundEffect(GradientEffectFromCode(Read(looks::FieldGradient)));
 }
 
-// The cube text looks go into the hidden template cell first; a font name that cannot be read falls
-// back to the game's own face, as a missing one does.
+// The cube text looks go into the hidden template cell first.
 void ApplyCubeTextLooksToTheTemplate(TForm1& form) {
     plat::TGradBtn* const grb = form.Grb;
     grb->SetTextStyle(TextStyleFromCode(Read(looks::CubeTextStyle)));
     grb->SetTextShadeType(ShadeFromCode(Read(looks::CubeTextShade)));
     grb->SetTxtHiliteClr(Read(looks::CubeShadeColor));
     plat::TFont font = grb->Font();
-    try {
-        font.SetName(QString::fromStdString(Read(looks::CubeFontName)));
-    } catch (const std::exception&) {
-        font.SetName(QString::fromUtf8(looks::CubeFontName.def));
-    }
+    SetStoredFaceName(font);
     font.SetStyle(FontStyleFromCode(Read(looks::CubeFontStyle)));
     font.SetSize(Read(looks::CubeFontSize));
     font.SetSize(CellFontSize(font.Size()));

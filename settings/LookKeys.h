@@ -2,9 +2,12 @@
 #pragma once
 
 #include <array>
+#include <QString>
 #include <cstdint>
+#include <exception>
 #include <string>
 
+#include "platform/Font.h"
 #include "platform/IniFile.h"
 #include "ui/GameState.h"
 #include "ui/Unit1.h"
@@ -89,6 +92,16 @@ inline std::string Read(const TLookText& k) { return ConfIni->ReadString(k.secti
 inline bool ReadMenuKey(int index) {
     return ConfIni->ReadBool(kMenuSection, looks::MenuKeys[index], looks::MenuItemShown);
 }
+// Gives `font` the stored face name. The name "Comic Sans MS" stands in when reading or setting it
+// fails; a missing key gives it through the read's default.
+inline void SetStoredFaceName(plat::TFont& font) {
+    try {
+        font.SetName(QString::fromStdString(Read(looks::CubeFontName)));
+    } catch (const std::exception&) {
+        font.SetName(QString::fromUtf8(looks::CubeFontName.def));
+    }
+}
+
 inline void Write(const TLookKey& k, std::int32_t value) { ConfIni->WriteInteger(k.section, k.key, value); }
 inline void Write(const TLookText& k, const std::string& value) { ConfIni->WriteString(k.section, k.key, value); }
 inline void WriteMenuKey(int index, bool shown) { ConfIni->WriteBool(kMenuSection, looks::MenuKeys[index], shown); }
