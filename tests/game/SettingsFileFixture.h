@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QTest>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "SettingsFixture.h"
-#include "platform/ComboBox.h"
 #include "platform/EncartaButton.h"
 #include "platform/IniFile.h"
 
@@ -32,11 +30,6 @@ protected:
     static void PressOk() { Press(Form7->EncartaButton3); }
     static void PressCancel() { Press(Form7->EncartaButton2); }
     static void PressApply() { Press(Form7->EncartaButton1); }
-    // A pick in a drop-down list, as the player makes it.
-    static void Pick(plat::TComboBox* list, int index) {
-        list->SetItemIndex(index);
-        emit list->Box()->activated(index);
-    }
     // The window's close box: the window manager asks the window to close.
     static void CloseBox() {
         QCloseEvent close;

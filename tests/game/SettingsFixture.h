@@ -6,8 +6,11 @@
 #include <deque>
 #include <optional>
 
+#include <QComboBox>
+
 #include "GameFixture.h"
 #include "platform/ColorDialog.h"
+#include "platform/ComboBox.h"
 #include "platform/FontDialog.h"
 #include "platform/OpenPictureDialog.h"
 
@@ -36,6 +39,13 @@ protected:
         if (!conf.empty()) WriteConf(conf);
         Start(false);
         Form1->N3->Click();
+    }
+
+    // The player's pick of item `index` in a drop-down list: Qt reports it as activated, which
+    // code never causes.
+    static void Pick(plat::TComboBox* combo, int index) {
+        combo->Box()->setCurrentIndex(index);
+        emit combo->Box()->activated(index);
     }
 
     // A bitmap file of one colour beside the game; its full path.
