@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "platform/Font.h"
 #include "platform/GradBtn.h"
@@ -94,8 +93,7 @@ constexpr std::optional<int> FontStyleCode(plat::TFontStyles style) {
 constexpr int CellFontSize(int points) { return (points < 6 || points > 26) ? 12 : points; }
 constexpr int PreviewFontSize(int points) { return (points < 5 || points > 35) ? 12 : points; }
 
-// "POS" of "BACK" or "FIELD": the picture slot in use, 1..3, and its path's key.
+// "POS" of "BACK" or "FIELD": the picture slot in use, 1..3.
 constexpr int PictureSlot(int position) { return position == 1 || position == 2 ? position : 3; }
-inline std::string PictureSlotKey(int position) { return "PATH" + std::to_string(PictureSlot(position)); }
 
 }  // namespace tolvi

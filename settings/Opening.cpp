@@ -156,6 +156,8 @@ void OpenPictures(TForm7& f, const TPictureSlots& page) {
 
 }  // namespace
 
+// Runs each time the hidden window is shown, before it is drawn; it only reads the settings file and
+// touches nothing outside the window.
 void TForm7::FormShow() {
     OpenBackgroundPage(*this);
     OpenBoardPanelPage(*this);
