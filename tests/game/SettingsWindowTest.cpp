@@ -1,9 +1,15 @@
 // The settings window's frame: its size, pages, buttons and the design state of its controls.
 #include "SettingsFixture.h"
 
+#include <QTabWidget>
+#include <QTest>
+
+#include "platform/BitCheckBox.h"
 #include "platform/ColorPickerButton.h"
 #include "platform/ComboBox.h"
+#include "platform/Edit.h"
 #include "platform/EncartaButton.h"
+#include "platform/GradBtn.h"
 #include "platform/PageControl.h"
 #include "platform/RadioButton.h"
 
@@ -36,6 +42,110 @@ TEST_F(SettingsWindowTest, TheDesignSelectsOneButtonOfEveryRadioGroupAndEveryCol
     for (plat::TComboBox* combo : {Form7->ComboBox1, Form7->ComboBox2, Form7->ComboBox3, Form7->ComboBox4,
                                    Form7->ComboBox5, Form7->ComboBox6, Form7->ComboBox7, Form7->ComboBox8})
         EXPECT_EQ(combo->ItemIndex(), -1);
+}
+
+// The keyboard order of a page runs through its lists, fields and boxes in the order they stand;
+// the colour buttons, the file buttons and the font button take no focus.
+TEST_F(SettingsWindowTest, TabRunsThroughThePagesControlsInTheirKeyboardOrder) {
+    OpenSettings();
+    Form7->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form7));
+    const auto order = [](QWidget* first, int stops) {
+        std::vector<QWidget*> seen;
+        first->setFocus();
+        for (int i = 0; i < stops; ++i) {
+            QWidget* w = QApplication::focusWidget();
+            while (w && !qobject_cast<plat::TControl*>(w)) w = w->parentWidget();
+            seen.push_back(w);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return seen;
+    };
+    Form7->PageControl1->Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(order(Form7->GradBtn1, 8),
+              (std::vector<QWidget*>{Form7->GradBtn1, Form7->ComboBox4, Form7->ComboBox5, Form7->CBox14, Form7->ComboBox6,
+                                     Form7->ComboBox8, Form7->ComboBox3, Form7->ComboBox7}));
+    Form7->PageControl1->Tabs()->setCurrentIndex(0);
+    // Of the placement group only the selected button is a stop: "По секциям", which the opening
+    // selects without a settings file.
+    EXPECT_EQ(order(Form7->RadioButton2, 6),
+              (std::vector<QWidget*>{Form7->RadioButton2, Form7->ComboBox1, Form7->RadioButton6, Form7->Edit1,
+                                     Form7->Edit2, Form7->Edit3}));
+}
+
+// The window's life: shown modelessly by the settings command, only hidden by every close but its
+// buttons', its controls keeping what they hold.
+class SettingsWindowLifeTest : public SettingsFixture {
+protected:
+    // Counts the openings and the three buttons' clicks from here on.
+    void CountHandlers() {
+        const auto counted = [](plat::TNotifyEvent& event, int& count) {
+            event = [&count, handler = event] {
+                ++count;
+                if (handler) handler();
+            };
+        };
+        counted(Form7->OnShow, openings);
+        counted(Form7->EncartaButton1->OnClick, buttonClicks);
+        counted(Form7->EncartaButton2->OnClick, buttonClicks);
+        counted(Form7->EncartaButton3->OnClick, buttonClicks);
+    }
+    int openings = 0;
+    int buttonClicks = 0;
+};
+
+TEST_F(SettingsWindowLifeTest, TheSettingsCommandOnAShownWindowOnlyBringsItToTheFront) {
+    Start(false);
+    CountHandlers();
+    Form1->N3->Click();
+    ASSERT_TRUE(Form7->Visible());
+    Form7->ComboBox4->SetItemIndex(1);
+    Form1->N27->Click();  // the context menu's "Настройки"
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(Form7->ComboBox4->ItemIndex(), 1);
+}
+
+TEST_F(SettingsWindowLifeTest, TheCloseBoxOnlyHidesTheWindowAndTheNextCommandOpensItAgain) {
+    Start(false);
+    CountHandlers();
+    Form1->N3->Click();
+    Form7->CBox5->SetChecked(true);
+    Form7->close();  // the window manager's close: the close box, Alt+F4
+    QApplication::processEvents();
+    EXPECT_FALSE(Form7->Visible());
+    EXPECT_EQ(buttonClicks, 0);
+    EXPECT_TRUE(Form7->CBox5->Checked());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ConfPath())));
+    Form1->N3->Click();
+    EXPECT_EQ(openings, 2);
+}
+
+TEST_F(SettingsWindowLifeTest, EnterAndEscapePressNoneOfTheButtons) {
+    Start(false);
+    CountHandlers();
+    Form1->N3->Click();
+    Form7->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form7));
+    for (QWidget* focus : {static_cast<QWidget*>(Form7->ComboBox4), static_cast<QWidget*>(Form7->Edit1),
+                           static_cast<QWidget*>(Form7->GradBtn1)}) {
+        focus->setFocus();
+        for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(Form7->Visible());
+    EXPECT_EQ(buttonClicks, 0);
+}
+
+TEST_F(SettingsWindowLifeTest, TheMainWindowStaysUsableAndItsCloseEndsTheProgramWhileTheWindowIsShown) {
+    Start();
+    Form1->N3->Click();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    Form1->Next->Click();
+    EXPECT_EQ(CurrentTask, 1);
+    Form1->N10->Click();  // "Выход"
+    EXPECT_TRUE(plat::TApplication::Instance().Terminated());
+    EXPECT_NE(ReadConf().find("LAST=1"), std::string::npos);
 }
 
 }  // namespace
