@@ -71,8 +71,7 @@ TCubeScheme ReadScheme(const TSchemeKeys& keys) {
 
 // Which context-menu items are shown.
 void ShowStoredMenuItems(TForm1& form) {
-    for (std::size_t i = 0; i < looks::MenuItems.size(); ++i)
-        (form.*looks::MenuItems[i])->SetVisible(ReadMenuKey(static_cast<int>(i)));
+    for (int n = 1; n <= looks::MenuKeyCount; ++n) looks::MenuItem(form, n)->SetVisible(ReadMenuKey(n));
 }
 
 // Loads the picture of the slot that "POS" selects; false when the path does not load.

@@ -78,10 +78,11 @@ inline constexpr TSchemeKeys BlockedSchemeKeys = SchemeKeys(kBlockedCubeSection,
 
 // "MENU": key n, "1".."12", shows or hides the n-th item of this list; the keys follow the list, not
 // the context menu's order ("Звук", N12, stands between N27 and N30 there). Every key defaults to true.
-inline constexpr std::array<const char*, 12> MenuKeys{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
-inline constexpr std::array<plat::TMenuItem* TForm1::*, 12> MenuItems{
+inline constexpr int MenuKeyCount = 12;
+inline constexpr std::array<plat::TMenuItem* TForm1::*, MenuKeyCount> MenuItems{
     &TForm1::N20, &TForm1::N21, &TForm1::N22, &TForm1::N23, &TForm1::N24, &TForm1::N25,
     &TForm1::N26, &TForm1::N27, &TForm1::N30, &TForm1::N31, &TForm1::N32, &TForm1::N12};
+inline plat::TMenuItem* MenuItem(const TForm1& form, int n) { return form.*MenuItems[n - 1]; }
 inline constexpr bool MenuItemShown = true;
 
 }  // namespace looks
@@ -89,9 +90,7 @@ inline constexpr bool MenuItemShown = true;
 // Typed reads and writes of the keys through ConfIni.
 inline std::int32_t Read(const TLookKey& k) { return ConfIni->ReadInteger(k.section, k.key, k.def); }
 inline std::string Read(const TLookText& k) { return ConfIni->ReadString(k.section, k.key, k.def); }
-inline bool ReadMenuKey(int index) {
-    return ConfIni->ReadBool(kMenuSection, looks::MenuKeys[index], looks::MenuItemShown);
-}
+inline bool ReadMenuKey(int n) { return ConfIni->ReadBool(kMenuSection, std::to_string(n), looks::MenuItemShown); }
 // Gives `font` the stored face name. The name "Comic Sans MS" stands in when reading or setting it
 // fails; a missing key gives it through the read's default.
 inline void SetStoredFaceName(plat::TFont& font) {
@@ -104,6 +103,6 @@ inline void SetStoredFaceName(plat::TFont& font) {
 
 inline void Write(const TLookKey& k, std::int32_t value) { ConfIni->WriteInteger(k.section, k.key, value); }
 inline void Write(const TLookText& k, const std::string& value) { ConfIni->WriteString(k.section, k.key, value); }
-inline void WriteMenuKey(int index, bool shown) { ConfIni->WriteBool(kMenuSection, looks::MenuKeys[index], shown); }
+inline void WriteMenuKey(int n, bool shown) { ConfIni->WriteBool(kMenuSection, std::to_string(n), shown); }
 
 }  // namespace tolvi

@@ -135,7 +135,7 @@ void OpenCubeGroup(TForm7& f, const TCubeGroup& group) {
 
 // " Меню ": box n from key n.
 void OpenMenuPage(TForm7& f) {
-    for (int n = 1; n <= TForm7::kMenuBoxCount; ++n) f.CBox(n)->SetChecked(ReadMenuKey(n - 1));
+    for (int n = 1; n <= looks::MenuKeyCount; ++n) f.CBox(n)->SetChecked(ReadMenuKey(n));
 }
 
 // Loads slot n's file into its preview. A slot whose file does not load is disabled; the opening

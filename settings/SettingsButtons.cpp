@@ -81,7 +81,7 @@ void StoreCubeGroup(const TForm7& f, const TCubeGroup& group) {
 }
 
 void StoreMenuPage(const TForm7& f) {
-    for (int n = 1; n <= TForm7::kMenuBoxCount; ++n) WriteMenuKey(n - 1, f.CBox(n)->Checked());
+    for (int n = 1; n <= looks::MenuKeyCount; ++n) WriteMenuKey(n, f.CBox(n)->Checked());
 }
 
 // Apply copies the previews, unchanged and unclamped, and only the shown background's.
@@ -120,7 +120,7 @@ void CarryScheme(const TForm7& f, const TCubeGroup& group) {
 }
 
 void CarryMenuItems(const TForm7& f, TForm1& main) {
-    for (int n = 1; n <= TForm7::kMenuBoxCount; ++n) (main.*looks::MenuItems[n - 1])->SetVisible(f.CBox(n)->Checked());
+    for (int n = 1; n <= looks::MenuKeyCount; ++n) looks::MenuItem(main, n)->SetVisible(f.CBox(n)->Checked());
 }
 
 }  // namespace
