@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "platform/BitCheckBox.h"
+#include "platform/CaptionBar.h"
 #include "platform/ColorPickerButton.h"
 #include "platform/ComboBox.h"
 #include "platform/Edit.h"
@@ -12,6 +13,7 @@
 #include "platform/GradBtn.h"
 #include "platform/PageControl.h"
 #include "platform/RadioButton.h"
+#include "platform/WinRoller.h"
 
 namespace tolvi::testing {
 namespace {
@@ -116,6 +118,22 @@ TEST_F(SettingsWindowLifeTest, TheCloseBoxOnlyHidesTheWindowAndTheNextCommandOpe
     EXPECT_FALSE(QFile::exists(QString::fromStdString(ConfPath())));
     Form1->N3->Click();
     EXPECT_EQ(openings, 2);
+}
+
+TEST_F(SettingsWindowLifeTest, AWindowRolledUpAndClosedShowsRolledUpAtTheNextCommand) {
+    Start(false);
+    Form1->N3->Click();
+    // The roll-up button stands left of the close box.
+    ASSERT_LT(Form7->WinRoller1->Button()->x(), Form7->CaptionBar()->CloseButton()->x());
+    QTest::mouseClick(Form7->WinRoller1->Button(), Qt::LeftButton, {}, QPoint(8, 7));
+    ASSERT_TRUE(Form7->WinRoller1->RolledUp());
+    QTest::mouseClick(Form7->CaptionBar()->CloseButton(), Qt::LeftButton, {}, QPoint(8, 7));
+    EXPECT_FALSE(Form7->Visible());
+    Form1->N3->Click();
+    EXPECT_TRUE(Form7->WinRoller1->RolledUp());
+    EXPECT_FALSE(Form7->mask().isEmpty());
+    QTest::mouseClick(Form7->WinRoller1->Button(), Qt::LeftButton, {}, QPoint(8, 7));
+    EXPECT_TRUE(Form7->mask().isEmpty());
 }
 
 TEST_F(SettingsWindowLifeTest, EnterAndEscapePressNoneOfTheButtons) {
