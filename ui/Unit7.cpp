@@ -21,6 +21,7 @@
 #include "platform/PageControl.h"
 #include "platform/RadioButton.h"
 #include "platform/SpeedButton.h"
+#include "platform/WinRoller.h"
 #include "tasks/core/CellRoles.h"
 #include "ui/Unit1.h"
 
@@ -159,6 +160,9 @@ void TForm7::BuildFrame() {
         *sheets[i] = new plat::TTabSheet(PageControl1);
         (*sheets[i])->SetCaption(QString::fromUtf8(captions[i]));
     }
+
+    // The window draws its own caption bar from here on, with the roll-up button left of the close box.
+    WinRoller1 = new plat::TWinRoller(this);
 
     EncartaButton3 = FrameButton(this, " ОК", 300);
     EncartaButton2 = FrameButton(this, " Отмена", 396);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real game on a virtual X display, plays with it through the keyboard and closes it,
-# then checks what it stored. Needs Xvfb and xdotool (scripts/setup.sh --tests installs them).
+# then checks what it stored. Needs Xvfb, xdotool and xprop (scripts/setup.sh --tests installs them).
 set -euo pipefail
 game="$1"
 work=$(mktemp -d)
@@ -43,7 +43,27 @@ key() {
 key F4        # next task: 6
 key F4        # next task: 7
 key F3        # previous task: 6
-key ctrl+x    # exit
+
+# F9 shows the settings window beside the main window. It draws its own caption bar (with the
+# roll-up button), so it asks the window manager for no frame and for moving and closing alone:
+# Motif hints of functions and decorations (0x3), move and close (0x24), no decorations (0x0); and its
+# smallest size is its largest.
+key F9
+settings=""
+for _ in $(seq 50); do
+  settings=$(DISPLAY="$display" xdotool search --onlyvisible --name '^Настройки$' 2>/dev/null | head -n 1 || true)
+  [ -n "$settings" ] && break
+  sleep 0.1
+done
+[ -n "$settings" ] || { echo "F9 did not show the settings window"; exit 1; }
+hints=$(DISPLAY="$display" xprop -id "$settings" _MOTIF_WM_HINTS)
+echo "$hints" | grep -q '= 0x3, 0x24, 0x0, ' || { echo "the settings window's frame hints: $hints"; exit 1; }
+sizes=$(DISPLAY="$display" xprop -id "$settings" WM_NORMAL_HINTS)
+smallest=$(echo "$sizes" | sed -n 's/.*minimum size: //p')
+largest=$(echo "$sizes" | sed -n 's/.*maximum size: //p')
+[ -n "$smallest" ] && [ "$smallest" = "$largest" ] || { echo "the settings window can be resized: $sizes"; exit 1; }
+
+key ctrl+x    # exit, the settings window still shown
 
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "the game did not end on Ctrl+X"; exit 1; fi
@@ -51,4 +71,4 @@ if kill -0 "$pid" 2>/dev/null; then echo "the game did not end on Ctrl+X"; exit 
 grep -q '^LAST=5' "$work/Conf.ini" || { echo "LAST was not stored as 5:"; cat "$work/Conf.ini"; exit 1; }
 grep -q '^STATE=0' "$work/Conf.ini" || { echo "STATE was not stored"; exit 1; }
 grep -q '^SOUND=1' "$work/Conf.ini" || { echo "SOUND was not stored"; exit 1; }
-echo "real window: started, navigated, closed and stored its options"
+echo "real window: started, navigated, showed the settings window, closed and stored its options"

@@ -21,41 +21,39 @@ struct TGoverned {
     bool buttonFirst = false;
 };
 
-std::vector<TGoverned> Governed() {
-    auto cube = [](plat::TGradBtn* TForm7::*preview, TColor (plat::TGradBtn::*get)() const,
+// A button governing one look of a cube preview.
+TGoverned CubeLook(int n, plat::TGradBtn* TForm7::*preview, TColor (plat::TGradBtn::*get)() const,
                    void (plat::TGradBtn::*set)(TColor)) {
-        return std::pair<std::function<TColor()>, std::function<void(TColor)>>(
-            [=] { return (Form7->*preview->*get)(); }, [=](TColor c) { (Form7->*preview->*set)(c); });
-    };
-    const auto one = [](int n, std::pair<std::function<TColor()>, std::function<void(TColor)>> look) {
-        return TGoverned{n, {look.first}, {look.second}};
-    };
+    return {n, {[=] { return (Form7->*preview->*get)(); }}, {[=](TColor c) { (Form7->*preview->*set)(c); }}};
+}
+
+std::vector<TGoverned> Governed() {
     using B = plat::TGradBtn;
     return {
-        TGoverned{1, {[] { return Form7->MGPanel1->HigherColor(); }}, {[](TColor c) { Form7->MGPanel1->SetHigherColor(c); }}},
-        TGoverned{2, {[] { return Form7->MGPanel1->LowerColor(); }}, {[](TColor c) { Form7->MGPanel1->SetLowerColor(c); }}},
-        TGoverned{3,
-                  {[] { return Form7->JTPanel1->Color(); }, [] { return Form7->JTPanel1->JTransColor(); }},
-                  {[](TColor c) { Form7->JTPanel1->SetColor(c); }, [](TColor c) { Form7->JTPanel1->SetJTransColor(c); }},
-                  true},
-        TGoverned{4, {[] { return Form7->GradPan1->ColorStart(); }}, {[](TColor c) { Form7->GradPan1->SetColorStart(c); }}},
-        TGoverned{5, {[] { return Form7->GradPan1->ColorEnd(); }}, {[](TColor c) { Form7->GradPan1->SetColorEnd(c); }}},
-        one(6, cube(&TForm7::GradBtn2, &B::BeginColor, &B::SetBeginColor)),
-        one(7, cube(&TForm7::GradBtn2, &B::EndColor, &B::SetEndColor)),
-        one(8, cube(&TForm7::GradBtn2, &B::BtnShadowClr, &B::SetBtnShadowClr)),
-        one(9, cube(&TForm7::GradBtn2, &B::BtnHiliteClr, &B::SetBtnHiliteClr)),
-        one(10, cube(&TForm7::GradBtn1, &B::TxtHiliteClr, &B::SetTxtHiliteClr)),
-        one(11, cube(&TForm7::GradBtn1, &B::BtnHiliteClr, &B::SetBtnHiliteClr)),
-        one(12, cube(&TForm7::GradBtn1, &B::BtnShadowClr, &B::SetBtnShadowClr)),
-        one(13, cube(&TForm7::GradBtn1, &B::BeginColor, &B::SetBeginColor)),
-        one(14, cube(&TForm7::GradBtn1, &B::EndColor, &B::SetEndColor)),
-        TGoverned{15,
-                  {[] { return Form7->GradBtn1->Font().Color(); }},
-                  {[](TColor c) {
-                      plat::TFont font = Form7->GradBtn1->Font();
-                      font.SetColor(c);
-                      Form7->GradBtn1->SetFont(font);
-                  }}},
+        {1, {[] { return Form7->MGPanel1->HigherColor(); }}, {[](TColor c) { Form7->MGPanel1->SetHigherColor(c); }}},
+        {2, {[] { return Form7->MGPanel1->LowerColor(); }}, {[](TColor c) { Form7->MGPanel1->SetLowerColor(c); }}},
+        {3,
+         {[] { return Form7->JTPanel1->Color(); }, [] { return Form7->JTPanel1->JTransColor(); }},
+         {[](TColor c) { Form7->JTPanel1->SetColor(c); }, [](TColor c) { Form7->JTPanel1->SetJTransColor(c); }},
+         true},
+        {4, {[] { return Form7->GradPan1->ColorStart(); }}, {[](TColor c) { Form7->GradPan1->SetColorStart(c); }}},
+        {5, {[] { return Form7->GradPan1->ColorEnd(); }}, {[](TColor c) { Form7->GradPan1->SetColorEnd(c); }}},
+        CubeLook(6, &TForm7::GradBtn2, &B::BeginColor, &B::SetBeginColor),
+        CubeLook(7, &TForm7::GradBtn2, &B::EndColor, &B::SetEndColor),
+        CubeLook(8, &TForm7::GradBtn2, &B::BtnShadowClr, &B::SetBtnShadowClr),
+        CubeLook(9, &TForm7::GradBtn2, &B::BtnHiliteClr, &B::SetBtnHiliteClr),
+        CubeLook(10, &TForm7::GradBtn1, &B::TxtHiliteClr, &B::SetTxtHiliteClr),
+        CubeLook(11, &TForm7::GradBtn1, &B::BtnHiliteClr, &B::SetBtnHiliteClr),
+        CubeLook(12, &TForm7::GradBtn1, &B::BtnShadowClr, &B::SetBtnShadowClr),
+        CubeLook(13, &TForm7::GradBtn1, &B::BeginColor, &B::SetBeginColor),
+        CubeLook(14, &TForm7::GradBtn1, &B::EndColor, &B::SetEndColor),
+        {15,
+         {[] { return Form7->GradBtn1->Font().Color(); }},
+         {[](TColor c) {
+             plat::TFont font = Form7->GradBtn1->Font();
+             font.SetColor(c);
+             Form7->GradBtn1->SetFont(font);
+         }}},
     };
 }
 

@@ -1,8 +1,6 @@
 // The whole game over a Conf.ini of its own, with the settings window at hand and its dialogs stood in for.
 #pragma once
 
-#include <QColor>
-#include <QImage>
 #include <deque>
 #include <optional>
 
@@ -46,15 +44,6 @@ protected:
     static void Pick(plat::TComboBox* combo, int index) {
         combo->Box()->setCurrentIndex(index);
         emit combo->Box()->activated(index);
-    }
-
-    // A bitmap file of one colour beside the game; its full path.
-    std::string WriteBitmap(const std::string& name, QColor colour, int size = 8) const {
-        QImage image(size, size, QImage::Format_RGB32);
-        image.fill(colour);
-        const std::string path = PathOf(name);
-        EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
-        return path;
     }
 
     // What the dialogs answer, in turn: OK with the value, or Cancel; an empty queue is Cancel.

@@ -2,16 +2,23 @@
 #include "SettingsFixture.h"
 
 #include <QTabWidget>
+#include <sstream>
 #include <QTest>
 
 #include "platform/BitCheckBox.h"
+#include "platform/CaptionBar.h"
 #include "platform/ColorPickerButton.h"
 #include "platform/ComboBox.h"
 #include "platform/Edit.h"
 #include "platform/EncartaButton.h"
+#include "platform/FancyButton.h"
+#include "platform/GradPan.h"
+#include "platform/JPanelTexture.h"
+#include "platform/MaxGradPanel.h"
 #include "platform/GradBtn.h"
 #include "platform/PageControl.h"
 #include "platform/RadioButton.h"
+#include "platform/WinRoller.h"
 
 namespace tolvi::testing {
 namespace {
@@ -42,6 +49,47 @@ TEST_F(SettingsWindowTest, TheDesignSelectsOneButtonOfEveryRadioGroupAndEveryCol
     for (plat::TComboBox* combo : {Form7->ComboBox1, Form7->ComboBox2, Form7->ComboBox3, Form7->ComboBox4,
                                    Form7->ComboBox5, Form7->ComboBox6, Form7->ComboBox7, Form7->ComboBox8})
         EXPECT_EQ(combo->ItemIndex(), -1);
+}
+
+// Every edit on the pages changes the previews alone; only a chosen picture's path is stored.
+TEST_F(SettingsWindowTest, EditsOnThePagesTouchNeitherTheMainWindowNorTheSettingsFile) {
+    const std::string picture = WriteBitmap("edit.bmp", Qt::magenta, 6);
+    OpenSettings();
+    const auto mainWindow = [] {
+        std::ostringstream looks;
+        looks << Form1->MaxGradPanel1->Direction() << Form1->MaxGradPanel1->HigherColor()
+              << Form1->JPanelTexture1->JStyleTexture() << Form1->JPanelTexture1->Color()
+              << Form1->JPanelTexture1->Picture().size().width() << Form1->Panel1->BackGroundEffect()
+              << Form1->Panel1->ColorStart() << Form1->Panel1->Picture().size().width() << Form1->JPanelTexture1->Visible();
+        for (int n : {1, 9, 49})
+            looks << Form1->SB(n)->TextStyle() << Form1->SB(n)->TextShadeType() << Form1->SB(n)->Font().Color()
+                  << Form1->SB(n)->BeginColor() << Form1->SB(n)->BtnFrameSize() << Form1->SB(n)->SwapColors();
+        for (plat::TMenuItem* item : Form1->PMenu1->Items()) looks << item->Visible();
+        looks << (CubeScheme == TCubeScheme{}) << BlockedScheme.LowerColor;
+        return looks.str();
+    };
+    const std::string before = mainWindow();
+    Form7->RadioButton1->Click();
+    Pick(Form7->ComboBox1, 0);
+    Form7->RadioButton3->Click();
+    Form7->RadioButton11->Click();
+    Pick(Form7->ComboBox2, 4);
+    for (plat::TComboBox* combo : {Form7->ComboBox3, Form7->ComboBox4, Form7->ComboBox5, Form7->ComboBox6,
+                                   Form7->ComboBox7, Form7->ComboBox8})
+        Pick(combo, 1);
+    Form7->CBox14->Click();
+    for (int n = 1; n <= TForm7::kColourButtonCount; ++n) {
+        Form7->CBut(n)->SetSelectionColor(0x102030 + n);
+        colourAnswers = {Ok<plat::TColor>(0x405060 + n)};
+        Form7->CBut(n)->Click();
+    }
+    fontAnswers = {Ok(plat::TFont(QStringLiteral("DejaVu Sans"), -20, plat::clRed))};
+    Form7->DsFancyButton1->Click();
+    for (int n = 1; n <= TForm7::kMenuBoxCount; ++n) Form7->CBox(n)->Click();
+    Form7->Edit2->SetText(QString::fromStdString(picture));
+    Form7->RadioButton8->Click();
+    EXPECT_EQ(mainWindow(), before);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ConfPath())));
 }
 
 // The keyboard order of a page runs through its lists, fields and boxes in the order they stand;
@@ -118,6 +166,22 @@ TEST_F(SettingsWindowLifeTest, TheCloseBoxOnlyHidesTheWindowAndTheNextCommandOpe
     EXPECT_FALSE(QFile::exists(QString::fromStdString(ConfPath())));
     Form1->N3->Click();
     EXPECT_EQ(openings, 2);
+}
+
+TEST_F(SettingsWindowLifeTest, AWindowRolledUpAndClosedShowsRolledUpAtTheNextCommand) {
+    Start(false);
+    Form1->N3->Click();
+    // The roll-up button stands left of the close box.
+    ASSERT_LT(Form7->WinRoller1->Button()->x(), Form7->CaptionBar()->CloseButton()->x());
+    QTest::mouseClick(Form7->WinRoller1->Button(), Qt::LeftButton, {}, QPoint(8, 7));
+    ASSERT_TRUE(Form7->WinRoller1->RolledUp());
+    QTest::mouseClick(Form7->CaptionBar()->CloseButton(), Qt::LeftButton, {}, QPoint(8, 7));
+    EXPECT_FALSE(Form7->Visible());
+    Form1->N3->Click();
+    EXPECT_TRUE(Form7->WinRoller1->RolledUp());
+    EXPECT_FALSE(Form7->mask().isEmpty());
+    QTest::mouseClick(Form7->WinRoller1->Button(), Qt::LeftButton, {}, QPoint(8, 7));
+    EXPECT_TRUE(Form7->mask().isEmpty());
 }
 
 TEST_F(SettingsWindowLifeTest, EnterAndEscapePressNoneOfTheButtons) {
