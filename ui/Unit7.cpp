@@ -154,6 +154,7 @@ TForm7::~TForm7() = default;
 void TForm7::BuildFrame() {
     PageControl1 = Placed(new plat::TPageControl(this), {8, 8, 569, 297});
     PageControl1->SetHotTrack(true);
+    PageControl1->SetBiDiMode(plat::TBiDiMode::bdRightToLeft);
     plat::TTabSheet** const sheets[] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4};
     const char* const captions[] = {" Задний фон ", " Контейнер ", " Кубики ", " Меню "};
     for (int i = 0; i < 4; ++i) {

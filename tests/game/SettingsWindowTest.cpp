@@ -1,6 +1,7 @@
 // The settings window's frame: its size, pages, buttons and the design state of its controls.
 #include "SettingsFixture.h"
 
+#include <QLocale>
 #include <QTabWidget>
 #include <sstream>
 #include <QTest>
@@ -35,6 +36,9 @@ TEST_F(SettingsWindowTest, TheWindowHasItsCaptionClientSizeFourPagesAndThreeButt
     const char* const tabs[] = {" Задний фон ", " Контейнер ", " Кубики ", " Меню "};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Form7->PageControl1->Pages(i)->Caption().toStdString(), tabs[i]);
     EXPECT_EQ(Form7->PageControl1->ActivePage(), Form7->TabSheet1);
+    // Right to left only where the system's language is written so; elsewhere " Задний фон " comes first.
+    EXPECT_EQ(Form7->PageControl1->BiDiMode(), plat::TBiDiMode::bdRightToLeft);
+    EXPECT_EQ(Form7->PageControl1->Tabs()->layoutDirection(), QLocale::system().textDirection());
     EXPECT_EQ(Form7->EncartaButton3->Caption().toStdString(), " ОК");
     EXPECT_EQ(Form7->EncartaButton2->Caption().toStdString(), " Отмена");
     EXPECT_EQ(Form7->EncartaButton1->Caption().toStdString(), " Применить");
