@@ -14,6 +14,7 @@
 #include "platform/GradPan.h"
 #include "platform/JPanelTexture.h"
 #include "platform/MaxGradPanel.h"
+#include "platform/PageControl.h"
 #include "platform/RadioButton.h"
 #include "platform/SpeedButton.h"
 
@@ -258,8 +259,13 @@ TEST_F(SettingsButtonsTest, ApplyCarriesThePreviewsToTheMainWindowAndCancelPutsT
     // The template cell keeps what the last appearance apply gave it.
     EXPECT_EQ(LooksOf(*Form1->Grb), stored);
 
+    f.ComboBox1->SetFocus();
     PressCancel();
     EXPECT_FALSE(f.Visible());
+    // The page control's tabs hold the window's keyboard focus, where the next showing finds it.
+    QWidget* const focus = f.focusWidget();
+    EXPECT_TRUE(focus == f.PageControl1 || f.PageControl1->isAncestorOf(focus));
+    EXPECT_FALSE(f.TabSheet1->isAncestorOf(focus));
     EXPECT_EQ(ReadConf(), conf);
     EXPECT_EQ(Form1->MaxGradPanel1->Direction(), plat::Max_Vertical);
     EXPECT_EQ(Form1->MaxGradPanel1->LowerColor(), 0);
