@@ -13,6 +13,7 @@ class TEncartaButton : public TControl {
     Q_OBJECT
 public:
     explicit TEncartaButton(QWidget* parent = nullptr);
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
 
     TColor ColorBorder() const { return colorBorder_; }
     void SetColorBorder(TColor color);
