@@ -226,39 +226,45 @@ QMargins TForm::Frame() const {
                     outer.bottom() - inner.bottom());
 }
 
-// Before the window is first shown this is what the window manager is given as its normal
-// geometry, also for a window shown maximized.
 void TForm::ApplyOuterRect() {
     if (isVisible() && WindowState() != TWindowState::wsNormal) return;
     applying_ = true;
     ApplySizeLimits();
     const QRect inner = outer_.marginsRemoved(frame_);
-    resize(std::max(1, inner.width()), std::max(1, inner.height()));
-    // For a window, move() places the frame's top-left corner, also before the frame is known.
-    move(outer_.topLeft());
+    const QRect place(inner.topLeft(), QSize(std::max(1, inner.width()), std::max(1, inner.height())));
+    if (frameKnown_) {
+        // The inside goes where the known frame puts it. Qt's own idea of the frame can lag behind
+        // the window manager's for a while after a change of state.
+        setGeometry(place);
+    } else {
+        resize(place.size());
+        // For a window, move() places the frame's top-left corner, also before the frame is known.
+        move(outer_.topLeft());
+    }
     applying_ = false;
 }
 
-// Called whenever Qt reports where the window is. Only a normal frame says anything of the frame's
-// size and of the normal rectangle: a maximized frame has other borders and another rectangle. The
-// first normal report after the window manager framed the window tells the frame's size; the inside
-// is then resized so the outer size stays as set. A move tells where the frame is, not its size,
-// which comes with the resize that follows.
+// Called whenever Qt reports where the window is. Only a normal frame says anything of the normal
+// rectangle: a maximized frame has other borders and another rectangle. The first report of a frame
+// tells its size once and for all; the inside is then resized so the outer size stays as set. Later
+// reports are read with that frame: what Qt takes for the frame lags behind the window manager for
+// a while after the window was maximized. A move tells where the window is, not its size, which
+// comes with the resize that follows.
 void TForm::LearnFrame(bool sizeReported) {
     if (!isVisible()) return;
     if (WindowState() == TWindowState::wsNormal) {
-        const QMargins frame = Frame();
-        if (frame != frame_) {
-            frame_ = frame;
+        if (!frameKnown_ && !Frame().isNull()) {
+            frame_ = Frame();
+            frameKnown_ = true;
             // A dialog keeps its client size: its outer size grows by the frame instead.
-            if (FixedSize()) outer_.setSize(frameGeometry().size());
+            if (FixedSize()) outer_.setSize(geometry().marginsAdded(frame_).size());
             if (centrePending_) CentreOnScreen();
             centrePending_ = false;
             ApplyOuterRect();
             return;
         }
         if (applying_) return;
-        const QRect now = frameGeometry();
+        const QRect now = geometry().marginsAdded(frame_);
         outer_.moveTopLeft(now.topLeft());
         if (sizeReported) outer_.setSize(now.size());
     }
@@ -337,7 +343,13 @@ void TForm::Show() {
     switch (state_) {
     case TWindowState::wsNormal: show(); break;
     case TWindowState::wsMinimized: showMinimized(); break;
-    case TWindowState::wsMaximized: showMaximized(); break;
+    case TWindowState::wsMaximized:
+        // Shown normally first, the window is framed at its normal rectangle, which the window
+        // manager keeps as what un-maximizing returns to.
+        show();
+        WaitUntilExposed();
+        showMaximized();
+        break;
     }
 }
 

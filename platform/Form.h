@@ -147,7 +147,9 @@ private:
     QMenu* windowMenu_ = nullptr;
     // The normal outer rectangle.
     QRect outer_{0, 0, 320, 240};
+    // The normal frame, once the window manager has framed the window.
     QMargins frame_;
+    bool frameKnown_ = false;
     QSize minOuter_;
     // The outer size OnResize last ran for.
     QSize reportedSize_{320, 240};

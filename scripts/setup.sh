@@ -9,7 +9,9 @@ packages=(
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(xvfb xdotool)
+  # The real-window test: a virtual X server, a window manager, and tools that drive the windows,
+  # read their hints and look at their pixels.
+  packages+=(xvfb xdotool openbox x11-utils wmctrl imagemagick)
 fi
 
 missing=()
