@@ -161,6 +161,21 @@ frame_is() {
   esac || fail "window $w ($kind) carries the wrong frame hints: $seen$(printf '\n')$(xprop -id "$w" _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS WM_NORMAL_HINTS)"
 }
 
+# Opens a window with a key pressed in the main window and sets `found` to it.
+open_with() {
+  keys_to "$win" "$1"
+  wait_for 50 find_window "$2" || fail "$3 did not appear"
+}
+
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+gone() { ! viewable "$1"; }
+
+# Clicks the window at x y and waits until it has closed.
+click_closes() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  wait_for 50 gone "$1" || fail "$4 did not close"
+}
+
 # 1. The splash window is painted at once and stays painted through the start-up wait: its pixels
 #    half a second after it appeared are those of its picture, not the black of an empty window.
 start_game '[OPTIONS]\nLAST=4\n'
@@ -179,8 +194,7 @@ main_window
 wait_for 50 outer_rect_is "$win" "215 93 446 436" || fail "the main window is at $(outer_rect "$win"), not 215 93 446 436"
 frame_is "$win" sizeable
 
-keys_to "$win" F12
-wait_for 50 find_window 'О программе' || fail "the About window did not appear"
+open_with F12 'О программе' "the About window"
 about=$found
 frame_is "$about" dialog
 # Minimized by the window manager, the modal About window comes straight back.
@@ -193,7 +207,6 @@ for _ in 1 2 3; do
   xdotool windowminimize "$about"
   wait_for 10 minimized_once && break
 done
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 came_back() {
   awk '/window state:/ { state = $3; if (state == "Iconic") minimized = 1 }
     END { exit !(minimized && state == "Normal") }' "$work/about-state" && viewable "$about" &&
@@ -201,32 +214,21 @@ came_back() {
 }
 wait_for 50 came_back ||
   fail "the modal About window did not come back (active: $(xdotool getactivewindow)):$(printf '\n')$(cat "$work/about-state")"
-gone() { ! viewable "$1"; }
-xdotool mousemove --window "$about" 20 20 click 1  # a click on the picture outside the link closes it
-wait_for 50 gone "$about" || fail "the About window did not close"
+click_closes "$about" 20 20 "the About window"  # the picture outside the link
 
-keys_to "$win" F7
-wait_for 50 find_window '^Выбор задания$' || fail "the task chooser did not appear"
-chooser=$found
-frame_is "$chooser" dialog
-xdotool mousemove --window "$chooser" 40 59 click 1  # "Отмена"
-wait_for 50 gone "$chooser" || fail "the task chooser did not close"
+open_with F7 '^Выбор задания$' "the task chooser"
+frame_is "$found" dialog
+click_closes "$found" 40 59 "the task chooser"  # "Отмена"
 
-keys_to "$win" F8
-wait_for 50 find_window '^Выбор нерешенного задания $' || fail "the unsolved-task chooser did not appear"
-chooser=$found
-frame_is "$chooser" dialog
-xdotool mousemove --window "$chooser" 147 107 click 1  # " Отмена"
-wait_for 50 gone "$chooser" || fail "the unsolved-task chooser did not close"
+open_with F8 '^Выбор нерешенного задания $' "the unsolved-task chooser"
+frame_is "$found" dialog
+click_closes "$found" 147 107 "the unsolved-task chooser"  # " Отмена"
 
 # The main menu's shortcuts from the modeless settings and help windows: F4 twice, then Ctrl+X.
-keys_to "$win" F9
-wait_for 50 find_window '^Настройки$' || fail "the settings window did not appear"
-settings=$found
-frame_is "$settings" dialog-close
-keys_to "$settings" F4
-keys_to "$win" F1
-wait_for 50 find_window '^Справка TOLVI$' || fail "the help window did not appear"
+open_with F9 '^Настройки$' "the settings window"
+frame_is "$found" dialog-close
+keys_to "$found" F4
+open_with F1 '^Справка TOLVI$' "the help window"
 keys_to "$found" F4 ctrl+x
 wait_for 50 game_ended || fail "the game did not end on Ctrl+X in the help window"
 expect_stored LAST=6 STATE=0 TOP=93 LEFT=215 HEIGHT=436 WIDTH=446
