@@ -194,7 +194,7 @@ void TForm::UseOwnCaptionBar() {
 // window draws itself are told to the window manager apart (TellOwnFrame).
 Qt::WindowFlags TForm::WithOwnFrame(Qt::WindowFlags flags) const {
     if (!captionBar_) return flags;
-    constexpr Qt::WindowFlags kKept = Qt::Window | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint;
+    constexpr Qt::WindowFlags kKept = Qt::Window | Qt::Dialog | Qt::WindowStaysOnTopHint;
     return (flags & kKept) | Qt::FramelessWindowHint;
 }
 
