@@ -1,12 +1,11 @@
-// Accessibility of our controls: a role per kind, the caption as the name, Click as the press action.
+// Accessibility of our controls: each tells its kind, the text it shows as its name, and a button
+// offers Click as its press action.
 #include "platform/Accessibility.h"
 
 #include <QAccessibleWidget>
 
+#include "platform/Control.h"
 #include "platform/Dispatch.h"
-#include "platform/EncartaButton.h"
-#include "platform/GradBtn.h"
-#include "platform/StdCtrls.h"
 
 namespace plat {
 
@@ -14,17 +13,14 @@ namespace {
 
 class ControlAccessible : public QAccessibleWidget {
 public:
-    ControlAccessible(TControl* control, QAccessible::Role role) : QAccessibleWidget(control, role), control_(control) {}
+    explicit ControlAccessible(TControl* control) : QAccessibleWidget(control), control_(control) {}
+
+    QAccessible::Role role() const override { return control_->AccessibleRole(); }
 
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-        // A status bar is read as its panels, left to right.
-        if (auto* bar = qobject_cast<TStatusBar*>(control_)) {
-            QStringList panels;
-            for (int i = 0; i < bar->PanelCount(); ++i) panels << bar->PanelText(i);
-            return panels.join(QStringLiteral(" | "));
-        }
-        return control_->Caption();
+        // The blanks some captions begin with are no part of what a reader should say.
+        if (t == QAccessible::Name) return control_->ShownText().trimmed();
+        return QAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override {
@@ -34,7 +30,7 @@ public:
     }
 
     void doAction(const QString& action) override {
-        if (action == pressAction() && control_->Enabled()) {
+        if (action == pressAction() && role() == QAccessible::Button && control_->Enabled()) {
             Dispatch([this] { control_->Click(); });
             return;
         }
@@ -45,12 +41,9 @@ private:
     TControl* control_;
 };
 
+// Every control of ours, whatever its kind, goes through the control base.
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-    auto* control = qobject_cast<TControl*>(object);
-    if (!control) return nullptr;
-    if (qobject_cast<TGradBtn*>(object) || qobject_cast<TEncartaButton*>(object) || qobject_cast<TButton*>(object))
-        return new ControlAccessible(control, QAccessible::Button);
-    if (qobject_cast<TStatusBar*>(object)) return new ControlAccessible(control, QAccessible::StatusBar);
+    if (auto* control = qobject_cast<TControl*>(object)) return new ControlAccessible(control);
     return nullptr;
 }
 

@@ -58,8 +58,13 @@ void TControl::SetEnabled(bool enabled) {
 void TControl::SetCaption(const QString& caption) {
     if (caption_ == caption) return;
     caption_ = caption;
-    setAccessibleName(caption);
+    ShownTextChanged();
     CaptionChanged();
+}
+
+void TControl::ShownTextChanged() {
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TControl::SetColor(TColor color) {
@@ -100,6 +105,26 @@ void TControl::Click() {
     if (OnClick) OnClick();
 }
 
+bool TControl::event(QEvent* event) {
+    // Qt hands a disabled widget no mouse events (they end with it). A right click on a disabled
+    // control, a blocked cube, still opens the context menu of the control or of its parents.
+    if (event->type() == QEvent::MouseButtonRelease && !isEnabled()) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            mouse->accept();
+            PopupContextMenu(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TControl::PopupContextMenu(const QPoint& screenPoint) {
+    TPopupMenu* menu = FindPopupMenu(this);
+    if (!menu) return;
+    Dispatch([menu, screenPoint] { menu->Popup(screenPoint.x(), screenPoint.y()); });
+}
+
 void TControl::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton || !enabled_) return;
@@ -110,10 +135,7 @@ void TControl::mousePressEvent(QMouseEvent* event) {
 void TControl::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() == Qt::RightButton) {
-        if (TPopupMenu* menu = FindPopupMenu(this)) {
-            const QPoint at = event->globalPosition().toPoint();
-            Dispatch([menu, at] { menu->Popup(at.x(), at.y()); });
-        }
+        PopupContextMenu(event->globalPosition().toPoint());
         return;
     }
     if (event->button() != Qt::LeftButton || !pressed_) return;
@@ -136,10 +158,7 @@ void TControl::contextMenuEvent(QContextMenuEvent* event) {
     // Right clicks are handled on release; the keyboard's menu key opens the menu at the control.
     event->accept();
     if (event->reason() == QContextMenuEvent::Mouse) return;
-    if (TPopupMenu* menu = FindPopupMenu(this)) {
-        const QPoint at = event->globalPos();
-        Dispatch([menu, at] { menu->Popup(at.x(), at.y()); });
-    }
+    PopupContextMenu(event->globalPos());
 }
 
 void TControl::resizeEvent(QResizeEvent* event) {

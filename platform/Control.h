@@ -1,6 +1,7 @@
 // The base of every control: its own Visible and Enabled flags, place, caption, font, colour, clicks.
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -22,7 +23,7 @@ using TNotifyEvent = std::function<void()>;
 //   the parents, which is not what a control's Visible means.
 // - SetParent() keeps Visible (QWidget::setParent hides the widget).
 // - A left click stays with the control under the pointer (it never reaches the parent), while a right
-//   click opens the nearest context menu up the parent chain.
+//   click opens the nearest context menu up the parent chain, also on a disabled control.
 class TControl : public QWidget {
     Q_OBJECT
 public:
@@ -71,7 +72,15 @@ public:
     // Runs OnClick. Controls that do more on a click (a repaint first, a check) override it.
     virtual void Click();
 
+    // The text the control shows, which assistive technology reads as its name: the caption,
+    // unless the control shows something else (a status bar shows its panels).
+    virtual QString ShownText() const { return caption_; }
+    // What kind of control assistive technology is told it is.
+    virtual QAccessible::Role AccessibleRole() const { return QAccessible::Client; }
+
 protected:
+    // Tells assistive technology that ShownText has changed.
+    void ShownTextChanged();
     virtual void CaptionChanged() { update(); }
     virtual void FontChanged() { update(); }
     virtual void ColorChanged() { update(); }
@@ -81,6 +90,7 @@ protected:
     virtual void LeftButtonUp() {}
     bool LeftButtonHeld() const { return pressed_; }
 
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -94,6 +104,7 @@ protected:
 
 private:
     void RealignParent();
+    void PopupContextMenu(const QPoint& screenPoint);
 
     bool visible_ = true;
     bool enabled_ = true;

@@ -12,6 +12,7 @@ class TEncartaButton : public TFlatButton {
     Q_OBJECT
 public:
     explicit TEncartaButton(QWidget* parent = nullptr);
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
 
     TColor ColorBorder() const { return colorBorder_; }
     void SetColorBorder(TColor color);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,7 +13,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/Application.h"
 #include "platform/CaptionBar.h"
@@ -39,35 +42,71 @@ TForm::TForm() : QWidget(nullptr, Qt::Window) {
         if (OnClick) OnClick();
     };
     SetColor(clBtnFace);
+    ApplyBorder();
     resize(outer_.size());
 }
 
 TForm::~TForm() = default;
 
 void TForm::SetBorderStyle(TBorderStyle style) {
-    Qt::WindowFlags flags = windowFlags() & ~(Qt::Dialog | Qt::FramelessWindowHint | Qt::Window);
-    switch (style) {
-    case TBorderStyle::bsSizeable: flags |= Qt::Window; break;
-    case TBorderStyle::bsDialog: flags |= Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
-    case TBorderStyle::bsNone: flags |= Qt::Window | Qt::FramelessWindowHint; break;
-    }
-    setWindowFlags(WithOwnFrame(flags));
-    TellWindowManagerTheFrame();
+    borderStyle_ = style;
+    ApplyBorder();
 }
 
 void TForm::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) {
-    Qt::WindowFlags flags = windowFlags() & ~(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (minimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (maximize) flags |= Qt::WindowMaximizeButtonHint;
     systemMenu_ = systemMenu;
-    setWindowFlags(WithOwnFrame(flags));
-    TellWindowManagerTheFrame();
+    minimizeBox_ = minimize;
+    maximizeBox_ = maximize;
+    ApplyBorder();
 }
 
-void TForm::SetStayOnTop(bool onTop) { setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
+void TForm::SetStayOnTop(bool onTop) {
+    stayOnTop_ = onTop;
+    ApplyBorder();
+}
+
+bool TForm::Minimizable() const { return borderStyle_ == TBorderStyle::bsSizeable && minimizeBox_ && !IsModal(); }
+
+// Qt tells the window manager these flags as the frame's decorations and functions (_MOTIF_WM_HINTS)
+// and the window's type; the size limits tell it whether the frame can be resized. Every flag is
+// given explicitly (CustomizeWindowHint), so Qt adds no box the definition leaves out.
+void TForm::ApplyBorder() {
+    Qt::WindowFlags flags;
+    switch (borderStyle_) {
+    case TBorderStyle::bsSizeable: flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+    case TBorderStyle::bsDialog: flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+    case TBorderStyle::bsNone: flags = Qt::Window | Qt::FramelessWindowHint; break;
+    }
+    if (borderStyle_ != TBorderStyle::bsNone && systemMenu_)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (Minimizable()) flags |= Qt::WindowMinimizeButtonHint;
+    if (borderStyle_ == TBorderStyle::bsSizeable && maximizeBox_) flags |= Qt::WindowMaximizeButtonHint;
+    if (stayOnTop_) flags |= Qt::WindowStaysOnTopHint;
+    flags = WithOwnFrame(flags);
+    if (flags != windowFlags()) {
+        // Qt hides a window whose flags change.
+        const bool shown = isVisible();
+        setWindowFlags(flags);
+        TellWindowManagerTheFrame();
+        if (shown) show();
+    }
+    ApplySizeLimits();
+}
+
+void TForm::ApplySizeLimits() {
+    if (FixedSize()) {
+        const QRect inner = outer_.marginsRemoved(frame_);
+        setFixedSize(std::max(1, inner.width()), std::max(1, inner.height()));
+        return;
+    }
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (minOuter_.isEmpty()) {
+        setMinimumSize(0, 0);
+        return;
+    }
+    setMinimumSize(std::max(1, minOuter_.width() - frame_.left() - frame_.right()),
+                   std::max(1, minOuter_.height() - frame_.top() - frame_.bottom()));
+}
 
 void TForm::SetColor(TColor color) {
     color_ = color;
@@ -92,7 +131,10 @@ void TForm::SetMenu(TMainMenu* menu) {
                 continue;
             }
             qmenu->addAction(item->Action());
-            // The shortcuts work wherever the focus is in this window.
+            // The menu's shortcuts work from every window of the program that takes input, as long
+            // as this window is not blocked by a modal one: the help viewer and the settings window
+            // keep the main window's commands at hand.
+            item->Action()->setShortcutContext(Qt::ApplicationShortcut);
             addAction(item->Action());
         }
         if (windowMenu_)
@@ -109,7 +151,8 @@ QMenu* TForm::EnsureWindowMenu() {
         windowMenu_ = new QMenu(this);
     } else {
         EnsureMenuBar();
-        windowMenu_ = menuBar_->addMenu(QStringLiteral("&Окно"));
+        // "К": the other menus of the bar take "Ф", "О" and "П".
+        windowMenu_ = menuBar_->addMenu(QStringLiteral("О&кно"));
     }
     auto* open = new QAction(this);
     open->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Space));
@@ -143,8 +186,7 @@ void TForm::UseOwnCaptionBar() {
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(close, &QAction::triggered, this, [this] { Dispatch([this] { Close(); }); });
     addAction(close);
-    setWindowFlags(WithOwnFrame(windowFlags()));
-    TellWindowManagerTheFrame();
+    ApplyBorder();
     if (clientSize_.isValid()) SetClientSize(clientSize_.width(), clientSize_.height());
 }
 
@@ -152,7 +194,7 @@ void TForm::UseOwnCaptionBar() {
 // window draws itself are told to the window manager apart (TellOwnFrame).
 Qt::WindowFlags TForm::WithOwnFrame(Qt::WindowFlags flags) const {
     if (!captionBar_) return flags;
-    constexpr Qt::WindowFlags kKept = Qt::Window | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint;
+    constexpr Qt::WindowFlags kKept = Qt::Window | Qt::Dialog | Qt::WindowStaysOnTopHint;
     return (flags & kKept) | Qt::FramelessWindowHint;
 }
 
@@ -177,47 +219,52 @@ void TForm::paintEvent(QPaintEvent* event) {
 
 void TForm::SetMinOuterSize(int width, int height) {
     minOuter_ = QSize(width, height);
-    setMinimumSize(std::max(1, width - frame_.left() - frame_.right()),
-                   std::max(1, height - frame_.top() - frame_.bottom()));
+    ApplySizeLimits();
 }
 
 void TForm::SetClientSize(int width, int height) {
     clientSize_ = QSize(width, height);
     const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
     const QMargins own = OwnFrame();
-    const QSize inner(width + own.left() + own.right(), height + menu + own.top() + own.bottom());
-    outer_.setSize(QSize(inner.width() + frame_.left() + frame_.right(), inner.height() + frame_.top() + frame_.bottom()));
-    if (windowFlags() & Qt::MSWindowsFixedSizeDialogHint) setFixedSize(inner);
+    outer_.setSize(QSize(width + own.left() + own.right() + frame_.left() + frame_.right(),
+                         height + menu + own.top() + own.bottom() + frame_.top() + frame_.bottom()));
     ApplyOuterRect();
 }
 
-int TForm::Left() const { return outer_.x(); }
-int TForm::Top() const { return outer_.y(); }
-int TForm::Width() const { return outer_.width(); }
-int TForm::Height() const { return outer_.height(); }
-
-void TForm::SetLeft(int left) {
-    outer_.moveLeft(left);
-    ApplyOuterRect();
+QRect TForm::Current() const {
+    if (isVisible() && WindowState() == TWindowState::wsMaximized) return frameGeometry();
+    return outer_;
 }
 
-void TForm::SetTop(int top) {
-    outer_.moveTop(top);
-    ApplyOuterRect();
-}
+int TForm::Left() const { return Current().x(); }
+int TForm::Top() const { return Current().y(); }
+int TForm::Width() const { return Current().width(); }
+int TForm::Height() const { return Current().height(); }
+
+void TForm::SetLeft(int left) { SetOuterRect(outer_.translated(left - outer_.left(), 0)); }
+
+void TForm::SetTop(int top) { SetOuterRect(outer_.translated(0, top - outer_.top())); }
 
 void TForm::SetWidth(int width) {
-    const int old = outer_.width();
-    outer_.setWidth(std::max(width, minOuter_.width()));
-    ApplyOuterRect();
-    if (outer_.width() != old) OuterSizeChanged();
+    QRect r = outer_;
+    r.setWidth(std::max(width, minOuter_.width()));
+    SetOuterRect(r);
 }
 
 void TForm::SetHeight(int height) {
-    const int old = outer_.height();
-    outer_.setHeight(std::max(height, minOuter_.height()));
+    QRect r = outer_;
+    r.setHeight(std::max(height, minOuter_.height()));
+    SetOuterRect(r);
+}
+
+// A value the window already has changes nothing, and nothing is asked of the window manager.
+// While the window is maximized this sets the normal rectangle, which it takes when it is restored.
+void TForm::SetOuterRect(const QRect& rect) {
+    if (rect == outer_) return;
+    const QSize old(Width(), Height());
+    outer_ = rect;
     ApplyOuterRect();
-    if (outer_.height() != old) OuterSizeChanged();
+    if (QSize(Width(), Height()) != old) OuterSizeChanged();
 }
 
 TWindowState TForm::WindowState() const {
@@ -254,36 +301,50 @@ QMargins TForm::Frame() const {
 void TForm::ApplyOuterRect() {
     if (isVisible() && WindowState() != TWindowState::wsNormal) return;
     applying_ = true;
+    ApplySizeLimits();
     const QRect inner = outer_.marginsRemoved(frame_);
-    resize(std::max(1, inner.width()), std::max(1, inner.height()));
-    // For a window, move() places the frame's top-left corner, also before the frame is known.
-    move(outer_.topLeft());
+    const QRect place(inner.topLeft(), QSize(std::max(1, inner.width()), std::max(1, inner.height())));
+    if (frameKnown_) {
+        // The inside goes where the known frame puts it. Qt's own idea of the frame can lag behind
+        // the window manager's for a while after a change of state.
+        setGeometry(place);
+    } else {
+        resize(place.size());
+        // For a window, move() places the frame's top-left corner, also before the frame is known.
+        move(outer_.topLeft());
+    }
     applying_ = false;
 }
 
-// Called whenever Qt reports where the window is. The first report after the window manager framed
-// the window tells the frame's size; the inside is then resized so the outer size stays as set.
-void TForm::LearnFrame() {
+// Called whenever Qt reports where the window is. Only a normal frame says anything of the normal
+// rectangle: a maximized frame has other borders and another rectangle. The first report of a frame
+// tells its size once and for all; the inside is then resized so the outer size stays as set. Later
+// reports are read with that frame: what Qt takes for the frame lags behind the window manager for
+// a while after the window was maximized. A move tells where the window is, not its size, which
+// comes with the resize that follows.
+void TForm::LearnFrame(bool sizeReported) {
     if (!isVisible()) return;
-    const QMargins frame = Frame();
-    if (frame != frame_) {
-        frame_ = frame;
-        if (!minOuter_.isEmpty()) SetMinOuterSize(minOuter_.width(), minOuter_.height());
-        if (WindowState() == TWindowState::wsNormal) {
+    if (WindowState() == TWindowState::wsNormal) {
+        if (!frameKnown_ && !Frame().isNull()) {
+            frame_ = Frame();
+            frameKnown_ = true;
             // A dialog keeps its client size: its outer size grows by the frame instead.
-            if (minimumSize() == maximumSize()) outer_.setSize(frameGeometry().size());
+            if (FixedSize()) outer_.setSize(geometry().marginsAdded(frame_).size());
             if (centrePending_) CentreOnScreen();
             centrePending_ = false;
             ApplyOuterRect();
             return;
         }
+        if (applying_) return;
+        const QRect now = geometry().marginsAdded(frame_);
+        outer_.moveTopLeft(now.topLeft());
+        if (sizeReported) outer_.setSize(now.size());
     }
-    if (applying_) return;
-    const QRect now = frameGeometry();
-    if (now == outer_) return;
-    const bool resized = now.size() != outer_.size();
-    outer_ = now;
-    if (resized) Dispatch([this] { OuterSizeChanged(); });
+    ReportSizeChange();
+}
+
+void TForm::ReportSizeChange() {
+    if (QSize(Width(), Height()) != reportedSize_) Dispatch([this] { OuterSizeChanged(); });
 }
 
 void TForm::CentreOnScreen() {
@@ -294,17 +355,18 @@ void TForm::CentreOnScreen() {
 }
 
 void TForm::OuterSizeChanged() {
+    reportedSize_ = QSize(Width(), Height());
     if (OnResize) OnResize();
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    LearnFrame();
+    LearnFrame(true);
 }
 
 void TForm::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    LearnFrame();
+    LearnFrame(false);
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -312,12 +374,31 @@ void TForm::showEvent(QShowEvent* event) {
     // the frame it is asked for then.
     TellWindowManagerTheFrame();
     QWidget::showEvent(event);
-    LearnFrame();
+    LearnFrame(true);
 }
 
 void TForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) state_ = WindowState();
+    if (event->type() != QEvent::WindowStateChange) return;
+    const TWindowState was = state_;
+    state_ = WindowState();
+    if (state_ == TWindowState::wsMinimized && was != TWindowState::wsMinimized && !Minimizable()) {
+        // A window manager may minimize a window that asks for no minimize box (some draw the box
+        // whatever the window asks). Such a window, and a modal one above all, comes straight back:
+        // minimized, it would leave the program blocked with nothing on the screen.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isVisible() || WindowState() != TWindowState::wsMinimized) return;
+                state_ = TWindowState::wsNormal;
+                showNormal();
+                raise();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    ReportSizeChange();
 }
 
 void TForm::Show() {
@@ -337,7 +418,13 @@ void TForm::Show() {
     switch (state_) {
     case TWindowState::wsNormal: show(); break;
     case TWindowState::wsMinimized: showMinimized(); break;
-    case TWindowState::wsMaximized: showMaximized(); break;
+    case TWindowState::wsMaximized:
+        // Shown normally first, the window is framed at its normal rectangle, which the window
+        // manager keeps as what un-maximizing returns to.
+        show();
+        WaitUntilExposed();
+        showMaximized();
+        break;
     }
 }
 
@@ -346,18 +433,22 @@ int TForm::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop_ = &loop;
+    // While it is modal the window asks for no minimize box.
+    ApplyBorder();
+    const auto end = [this] {
+        modalLoop_ = nullptr;
+        hide();
+        setWindowModality(Qt::NonModal);
+        ApplyBorder();
+    };
     try {
         Show();
         if (modalResult_ == mrNone) loop.exec();
     } catch (...) {
-        modalLoop_ = nullptr;
-        hide();
-        setWindowModality(Qt::NonModal);
+        end();
         throw;
     }
-    modalLoop_ = nullptr;
-    hide();
-    setWindowModality(Qt::NonModal);
+    end();
     return modalResult_;
 }
 
@@ -387,9 +478,26 @@ void TForm::hideEvent(QHideEvent* event) {
 }
 
 void TForm::Update() {
-    // Let the window be mapped and exposed, taking no input meanwhile, then paint it.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!isVisible()) return;
+    WaitUntilExposed();
     repaint();
+    // Hands the picture to the display now: the caller may keep the event loop from running for a
+    // while (the splash window stays up through the start-up wait).
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// A window manager maps a window some time after it was asked to show it, and only a window on the
+// screen keeps what is painted on it.
+void TForm::WaitUntilExposed() {
+    const QWindow* window = windowHandle();
+    if (!window) return;
+    QDeadlineTimer deadline(1000);
+    // Ends the wait below when nothing else arrives before the deadline.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(1000);
+    while (!window->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void TForm::RunCreate() {

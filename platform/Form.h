@@ -36,6 +36,11 @@ constexpr int crHandPoint = -21;
 // menu bar included) in screen pixels, and can be set before the window is first shown. Without a
 // window manager the frame is empty; with one, the frame's size is taken from the window manager once
 // the window is mapped, and the outer size is kept by resizing the inside.
+// The window keeps its normal rectangle apart: a maximized window reports its maximized rectangle,
+// while what code sets and what the window returns to is the normal one, which only a normal frame
+// changes.
+// The window manager is told the frame the definition asks for: its border style and border icons
+// decide the caption bar, the boxes on it and whether the frame can be resized.
 class TForm : public QWidget {
     Q_OBJECT
 public:
@@ -45,8 +50,11 @@ public:
     // Definition.
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // bsSizeable: a resizable frame; bsDialog: a caption bar on a frame of fixed size, without the
+    // minimize and maximize boxes; bsNone: no frame at all, of fixed size.
     void SetBorderStyle(TBorderStyle style);
-    // Which of the title-bar boxes the window has; dialogs have none.
+    // Which boxes the caption bar carries: the system menu brings the close box. A window shown
+    // modally is never minimizable.
     void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
     void SetPosition(TPosition position) { position_ = position; }
     void SetStayOnTop(bool onTop);
@@ -92,7 +100,8 @@ public:
     // window ends the program).
     void Close();
     void Hide();
-    // Paints the window at once.
+    // Leaves the window painted on the screen: waits (a second at most, taking no user input) until
+    // the window manager has put it on the screen, then paints it and sends the picture to the display.
     void Update();
 
     // The window-menu stand-in for items of the system menu (see TSysPopupMenu).
@@ -130,9 +139,17 @@ protected:
 
 private:
     QMargins Frame() const;
+    // The outer rectangle the window has now: the maximized one while maximized, else the normal one.
+    QRect Current() const;
+    bool FixedSize() const { return borderStyle_ != TBorderStyle::bsSizeable; }
+    bool Minimizable() const;
+    void SetOuterRect(const QRect& rect);
+    void ApplyBorder();
+    void ApplySizeLimits();
     void ApplyOuterRect();
-    void LearnFrame();
+    void LearnFrame(bool sizeReported);
     void OuterSizeChanged();
+    void ReportSizeChange();
     void CentreOnScreen();
     void EnsureMenuBar();
     QMenu* EnsureWindowMenu();
@@ -141,17 +158,27 @@ private:
     QMargins OwnFrame() const;
     // The window manager is asked for no frame of its own round a window that draws one.
     void TellWindowManagerTheFrame();
+    void WaitUntilExposed();
 
     TControl* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     TCaptionBar* captionBar_ = nullptr;
-    bool systemMenu_ = true;
     // The client size last set, which a caption bar of the window's own keeps.
     QSize clientSize_;
+    // The normal outer rectangle.
     QRect outer_{0, 0, 320, 240};
+    // The normal frame, once the window manager has framed the window.
     QMargins frame_;
+    bool frameKnown_ = false;
     QSize minOuter_;
+    // The outer size OnResize last ran for.
+    QSize reportedSize_{320, 240};
+    TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
+    bool systemMenu_ = true;
+    bool minimizeBox_ = true;
+    bool maximizeBox_ = true;
+    bool stayOnTop_ = false;
     TPosition position_ = TPosition::poDesigned;
     TWindowState state_ = TWindowState::wsNormal;
     TColor color_ = clBtnFace;

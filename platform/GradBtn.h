@@ -23,6 +23,7 @@ class TGradBtn : public TControl {
     Q_OBJECT
 public:
     explicit TGradBtn(QWidget* parent = nullptr);
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
 
     TColor BeginColor() const { return beginColor_; }
     void SetBeginColor(TColor color);

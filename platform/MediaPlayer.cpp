@@ -12,7 +12,7 @@
 namespace plat {
 
 namespace {
-// One effect for the whole run: a new play restarts the sound.
+// One effect for the whole run.
 QSoundEffect* effect = nullptr;
 
 void PlayOnDefaultOutput(const std::string& file) {
@@ -20,9 +20,10 @@ void PlayOnDefaultOutput(const std::string& file) {
     if (!effect) effect = new QSoundEffect(qApp);
     const QUrl source = QUrl::fromLocalFile(QString::fromStdString(file));
     if (effect->source() != source) effect->setSource(source);
-    effect->stop();
     effect->play();
 }
+
+bool PlayingOnDefaultOutput() { return effect && effect->isPlaying(); }
 }  // namespace
 
 TMediaPlayer::TMediaPlayer(QObject* owner) : QObject(owner) {}
@@ -46,8 +47,15 @@ void TMediaPlayer::Open() {
     open_ = true;
 }
 
+std::function<bool()>& TMediaPlayer::Playing() {
+    static std::function<bool()> playing = PlayingOnDefaultOutput;
+    return playing;
+}
+
 void TMediaPlayer::Play() {
-    if (open_ && Backend()) Backend()(FileName);
+    if (!open_ || !Backend()) return;
+    if (Playing() && Playing()()) return;
+    Backend()(FileName);
 }
 
 }  // namespace plat

@@ -30,11 +30,14 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return open_; }
-    // Starts the sound from the beginning and returns at once.
+    // Starts the sound from the beginning and returns at once. While the previous play still goes
+    // on, the sound just goes on: it starts again only once it has reached its end.
     void Play();
 
-    // Where Play sends the sound. Tests replace it to see the plays without a sound card.
+    // Where Play sends the sound, and whether the sound sent last is still playing. Tests replace
+    // them to see the plays without a sound card.
     static std::function<void(const std::string& file)>& Backend();
+    static std::function<bool()>& Playing();
 
 private:
     bool open_ = false;

@@ -1,8 +1,8 @@
 // Plain controls: the hidden procedure button and the status bar.
 #include "platform/StdCtrls.h"
 
-#include <QAccessible>
 #include <QPainter>
+#include <QStringList>
 
 #include "platform/Shading.h"
 
@@ -24,9 +24,14 @@ void TStatusBar::SetPanelText(int index, const QString& text) {
     TStatusPanel& panel = panels_.at(index);
     if (panel.Text == text) return;
     panel.Text = text;
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    ShownTextChanged();
     update();
+}
+
+QString TStatusBar::ShownText() const {
+    QStringList texts;
+    for (const TStatusPanel& panel : panels_) texts << panel.Text;
+    return texts.join(QStringLiteral(" | "));
 }
 
 void TStatusBar::paintEvent(QPaintEvent*) {

@@ -14,6 +14,7 @@ class TButton : public TControl {
     Q_OBJECT
 public:
     explicit TButton(QWidget* parent = nullptr);
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
 };
 
 // A status bar at the bottom of its parent, with panels side by side; the last panel reaches the
@@ -31,6 +32,10 @@ public:
     int PanelCount() const { return static_cast<int>(panels_.size()); }
     const QString& PanelText(int index) const { return panels_.at(index).Text; }
     void SetPanelText(int index, const QString& text);
+
+    // The panels, left to right.
+    QString ShownText() const override;
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StatusBar; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,7 +13,9 @@ packages=(
   qt6-translations-l10n
 )
 case "${1:-}" in
-  --tests) packages+=(xvfb xdotool x11-utils) ;;
+  # The real-window test: a virtual X server, a window manager, and tools that drive the windows,
+  # read their hints and look at their pixels.
+  --tests) packages+=(xvfb xdotool openbox x11-utils wmctrl imagemagick) ;;
   # clang with its libFuzzer runtime, for scripts/fuzz.sh.
   --fuzz) packages+=(clang libclang-rt-14-dev) ;;
 esac

@@ -1,6 +1,7 @@
 // The two task choosers: a typed number (F7) and the list of unsolved tasks (F8), with every way of closing.
 #include "GameFixture.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -64,6 +65,15 @@ protected:
 
     std::string TaskPanel() const { return Form1->StB1->PanelText(0).toStdString(); }
     std::string ChooserPanel() const { return Form9->StatusBar1->PanelText(0).toStdString(); }
+    // Every name a screen reader finds in the window, walking its accessibility tree.
+    static QStringList ReadAloud(QAccessibleInterface* node) {
+        QStringList names;
+        if (!node) return names;
+        if (!node->text(QAccessible::Name).isEmpty()) names << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i) names << ReadAloud(node->child(i));
+        return names;
+    }
+    static QStringList ReadAloud(QWidget* window) { return ReadAloud(QAccessible::queryAccessibleInterface(window)); }
     std::string SampleCaption() const { return Form1->N4->Caption().toStdString(); }
     QStringList Listed() const {
         QStringList items;
@@ -213,6 +223,7 @@ TEST_P(UnsolvedListTest, HoldsTheUnsolvedTasksAndTheStatusBarCountsThem) {
     OpenUnsolvedChooser([&] {
         EXPECT_EQ(Form9->Caption(), "Выбор нерешенного задания ");
         EXPECT_EQ(ChooserPanel(), "Нерешенных заданий: " + std::to_string(c.listed));
+        EXPECT_TRUE(ReadAloud(Form9).contains(QString::fromStdString(ChooserPanel())));
         EXPECT_EQ(Form9->ListBox1->Count(), c.listed);
         EXPECT_EQ(Listed().first(), c.first);
         EXPECT_EQ(Listed().last(), c.last);
@@ -334,6 +345,7 @@ TEST_F(ChoosersTest, WithEverythingSolvedOnlyTheCongratulationShowsAndAClickClos
     OpenUnsolvedChooser([&] {
         EXPECT_EQ(Form9->Caption(), "Поздравляю!");
         EXPECT_EQ(ChooserPanel(), "Поздравляю! Всё решено!");
+        EXPECT_TRUE(ReadAloud(Form9).contains("Поздравляю! Всё решено!"));
         EXPECT_FALSE(Form9->ListBox1->Visible());
         EXPECT_FALSE(Form9->EncartaButton1->Visible());
         EXPECT_FALSE(Form9->EncartaButton2->Visible());

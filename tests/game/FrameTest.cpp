@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 
 #include "platform/GradPan.h"
@@ -44,8 +45,13 @@ TEST_F(FrameTest, TheMainMenuHoldsEveryCommandWithItsCaptionAndShortcut) {
         EXPECT_EQ(i.item->ShortCut(), i.key) << i.caption;
     }
     QStringList menus;
-    for (QAction* a : Form1->MenuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Файл", "&Опции", "&Помощь", "&Окно"}));
+    QSet<QChar> letters;
+    for (QAction* a : Form1->MenuBar()->actions()) {
+        menus << a->text();
+        letters << a->text().at(a->text().indexOf('&') + 1).toUpper();
+    }
+    EXPECT_EQ(menus, (QStringList{"&Файл", "&Опции", "&Помощь", "О&кно"}));
+    EXPECT_EQ(letters.size(), menus.size()) << "two menus share an access letter";
 }
 
 TEST_F(FrameTest, ContextItemsForwardToTheirMainMenuTwinsAndRespectTheirEnabledState) {

@@ -93,6 +93,21 @@ TEST_F(StartUpTest, StateOneStartsMaximizedAndAMaximizedCloseKeepsTheStoredPlace
     EXPECT_EQ(Stored("WIDTH"), 600);
 }
 
+TEST_F(StartUpTest, AMaximizedStartReturnsToTheDesignPlacementWhichTheNextCloseStores) {
+    WriteConf("[OPTIONS]\nSTATE=1\nTOP=40\nLEFT=30\nHEIGHT=500\nWIDTH=600\n");
+    Start();
+    ASSERT_EQ(Form1->WindowState(), TWindowState::wsMaximized);
+    Form1->showNormal();  // as the window manager restores it
+    QApplication::processEvents();
+    EXPECT_EQ(Form1->frameGeometry(), QRect(197, 85, 446, 436));
+    Form1->Close();
+    EXPECT_EQ(Stored("STATE"), 0);
+    EXPECT_EQ(Stored("TOP"), 85);
+    EXPECT_EQ(Stored("LEFT"), 197);
+    EXPECT_EQ(Stored("HEIGHT"), 436);
+    EXPECT_EQ(Stored("WIDTH"), 446);
+}
+
 TEST_F(StartUpTest, AMinimizedCloseStoresOnlyTheTaskAndTheTwoOptions) {
     WriteConf("[OPTIONS]\nSTATE=0\nTOP=40\nLEFT=30\nHEIGHT=500\nWIDTH=600\nLAST=3\n");
     Start();

@@ -1,11 +1,14 @@
-// Windows: placement before the first showing, OnShow before the first paint, modal loops, closing.
+// Windows: placement before the first showing and across maximizing, the frame asked of the window
+// manager, OnShow before the first paint, modal loops, closing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -85,6 +88,95 @@ TEST(FormPlacement, ScreenCentredAtTheFirstShowingOnlyThenWhereItWasLeft) {
     form.Hide();
 }
 
+TEST(FormPlacement, AMaximizedWindowReturnsToItsNormalRectangle) {
+    TForm form;
+    form.SetLeft(197);
+    form.SetTop(85);
+    form.SetWidth(446);
+    form.SetHeight(436);
+    form.SetWindowState(TWindowState::wsMaximized);
+    QSize resized;
+    form.OnResize = [&] { resized = QSize(form.Width(), form.Height()); };
+    form.Show();
+    QApplication::processEvents();
+    ASSERT_EQ(form.WindowState(), TWindowState::wsMaximized);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    // Maximized, the window reports the rectangle it has, which is what the board is centred in.
+    EXPECT_EQ(QSize(form.Width(), form.Height()), screen);
+    EXPECT_EQ(resized, screen);
+    for (int round = 0; round < 2; ++round) {
+        form.showNormal();  // as the window manager restores it
+        QApplication::processEvents();
+        EXPECT_EQ(QRect(form.Left(), form.Top(), form.Width(), form.Height()), QRect(197, 85, 446, 436));
+        EXPECT_EQ(form.frameGeometry(), QRect(197, 85, 446, 436));
+        EXPECT_EQ(resized, QSize(446, 436));
+        form.showMaximized();
+        QApplication::processEvents();
+        EXPECT_EQ(resized, screen);
+    }
+    form.Hide();
+}
+
+TEST(FormBorder, TheFrameAskedOfTheWindowManagerFollowsBorderStyleAndIcons) {
+    const struct {
+        const char* what;
+        TBorderStyle style;
+        bool systemMenu, minimize, maximize;  // the border icons asked for
+        bool caption, close, minimizeBox, maximizeBox, fixedSize;
+    } cases[] = {
+        {"main window", TBorderStyle::bsSizeable, true, true, true, true, true, true, true, false},
+        {"dialog without icons", TBorderStyle::bsDialog, false, false, false, true, false, false, false, true},
+        {"dialog with only its close box", TBorderStyle::bsDialog, true, false, false, true, true, false, false, true},
+        {"a dialog frame has no minimize or maximize box", TBorderStyle::bsDialog, true, true, true, true, true, false,
+         false, true},
+        {"no border", TBorderStyle::bsNone, false, false, false, false, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm form;
+        form.SetBorderStyle(c.style);
+        form.SetBorderIcons(c.systemMenu, c.minimize, c.maximize);
+        form.SetClientSize(200, 100);
+        const Qt::WindowFlags flags = form.windowFlags();
+        EXPECT_EQ(!(flags & Qt::FramelessWindowHint) && (flags & Qt::WindowTitleHint), c.caption);
+        EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.close);
+        EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.minimizeBox);
+        EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), c.maximizeBox);
+        EXPECT_EQ(form.minimumSize() == form.maximumSize(), c.fixedSize);
+    }
+}
+
+TEST(FormBorder, AModalWindowIsNeverMinimizable) {
+    TForm form;
+    form.SetBorderIcons(true, true, true);
+    bool minimizeBox = true, cameBack = false;
+    WhenModal([&] {
+        minimizeBox = form.windowFlags() & Qt::WindowMinimizeButtonHint;
+        form.showMinimized();  // what a window manager that draws the box all the same does
+        cameBack = QTest::qWaitFor([&] { return form.WindowState() == TWindowState::wsNormal && form.isVisible(); });
+        form.Close();
+    });
+    form.ShowModal();
+    EXPECT_FALSE(minimizeBox);
+    EXPECT_TRUE(cameBack);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);  // not modal, it has its box again
+}
+
+TEST(FormBorder, OnlyAWindowWithAMinimizeBoxStaysMinimized) {
+    TForm main, dialog;
+    dialog.SetBorderStyle(TBorderStyle::bsDialog);
+    dialog.SetBorderIcons(true, false, false);
+    dialog.SetClientSize(200, 100);
+    main.Show();
+    dialog.Show();
+    main.showMinimized();
+    dialog.showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.WindowState() == TWindowState::wsNormal; }));
+    EXPECT_EQ(main.WindowState(), TWindowState::wsMinimized);
+    main.Hide();
+    dialog.Hide();
+}
+
 TEST(FormShowing, OnShowRunsBeforeTheFirstPaint) {
     TForm form;
     auto* counter = new PaintCounter(&form);
@@ -94,6 +186,8 @@ TEST(FormShowing, OnShowRunsBeforeTheFirstPaint) {
     form.Show();
     form.Update();
     EXPECT_EQ(paintsAtShow, 0);
+    // Update returns with the window on the screen and painted.
+    EXPECT_TRUE(form.windowHandle()->isExposed());
     EXPECT_GT(counter->paints, 0);
     form.Hide();
 }

@@ -1,14 +1,18 @@
-// Controls and menus: own Visible/Enabled flags, parent changes, clicks, menus, errors at dispatch.
+// Controls and menus: own Visible/Enabled flags, parent changes, clicks, menus, errors at dispatch, accessibility.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
+#include "platform/EncartaButton.h"
 #include "platform/Form.h"
+#include "platform/GradBtn.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
 
@@ -24,6 +28,12 @@ struct DialogRecorder {
                         [this](const QString&, const QString& t) { errors << t; }, {}});
     }
     ~DialogRecorder() { SetDialogHooks({}); }
+};
+
+// A context menu that only counts how often it is opened.
+struct MenuRecorder : TPopupMenu {
+    int opened = 0;
+    void Popup(int, int) override { ++opened; }
 };
 
 struct Window {
@@ -143,6 +153,32 @@ TEST(Clicks, RightClickFindsTheNearestContextMenu) {
     EXPECT_EQ(FindPopupMenu(&lonely), nullptr);
 }
 
+TEST(Clicks, ARightClickOnADisabledControlOpensTheMenuOfItsParents) {
+    Window w;
+    MenuRecorder menu;
+    auto* background = new TControl(&w.form);
+    background->SetBounds(0, 0, 200, 150);
+    background->SetPopupMenu(&menu);
+    auto* board = new TControl(background);
+    board->SetBounds(10, 10, 120, 120);
+    auto* blocked = new TControl(board);
+    blocked->SetBounds(10, 10, 40, 40);
+    blocked->SetEnabled(false);
+    QTest::mouseClick(blocked, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(menu.opened, 1);
+    // Disabled through its parent, as every cell is while the board panel is disabled.
+    blocked->SetEnabled(true);
+    board->SetEnabled(false);
+    QTest::mouseClick(blocked, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(board, Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_EQ(menu.opened, 3);
+    // The left button of a disabled control still does nothing.
+    int clicks = 0;
+    background->OnClick = [&] { ++clicks; };
+    QTest::mouseClick(blocked, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(MenuItems, ADisabledItemsClickDoesNothing) {
     int runs = 0;
     TMenuItem item("Следующее задание", Qt::Key_F4, [&] { ++runs; });
@@ -189,6 +225,36 @@ TEST(MenuItems, ShortcutsOfTheMainMenuRunTheirItems) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(MenuItems, MainMenuShortcutsWorkFromEveryModelessWindowButNotBesideAModalOne) {
+    TForm main, settings, dialog;
+    TMainMenu menu;
+    int runs = 0;
+    auto* file = menu.Add(new TMenuItem("&Файл"));
+    file->Add(new TMenuItem("Следующее задание", Qt::Key_F4, [&] { ++runs; }));
+    main.SetMenu(&menu);
+    QWidget viewer(nullptr, Qt::Window);  // a window of the program that is no form, as the help viewer
+    const auto pressIn = [](QWidget* window) {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F4);
+    };
+    main.Show();
+    settings.Show();
+    viewer.show();
+    pressIn(&settings);
+    pressIn(&viewer);
+    EXPECT_EQ(runs, 2);
+    QTimer::singleShot(0, [&] {
+        pressIn(&dialog);
+        EXPECT_EQ(runs, 2);
+        dialog.Close();
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(runs, 2);
+    main.Hide();
+    settings.Hide();
+}
+
 TEST(Errors, AnErrorInAHandlerEndsInTheErrorBoxAndTheProgramGoesOn) {
     DialogRecorder boxes;
     Window w;
@@ -227,4 +293,35 @@ TEST(StatusBar, LiesAtTheBottomOfItsParentWhateverItsSize) {
     EXPECT_EQ(bar->Top(), 90 - 19);
     EXPECT_EQ(bar->PanelText(1), "Перед Вами 115 заданий. Удачи!");
     delete other;
+}
+
+TEST(Accessibility, EveryControlIsReadAsTheTextItShows) {
+    Window w;
+    auto* cube = new TGradBtn(&w.form);
+    cube->SetCaption("12");
+    auto* ok = new TEncartaButton(&w.form);
+    ok->SetCaption(" ОК");
+    auto* panel = new TControl(&w.form);
+    panel->SetCaption("Подпись");
+    auto* bar = new TStatusBar(&w.form);
+    bar->AddPanel(50, "Нерешенных заданий: 3");
+    const struct {
+        TControl* control;
+        QAccessible::Role role;
+        const char* name;
+    } cases[] = {
+        {cube, QAccessible::Button, "12"},
+        {ok, QAccessible::Button, "ОК"},
+        {panel, QAccessible::Client, "Подпись"},
+        {bar, QAccessible::StatusBar, "Нерешенных заданий: 3"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(c.control);
+        ASSERT_NE(read, nullptr) << c.name;
+        EXPECT_EQ(read->role(), c.role) << c.name;
+        EXPECT_EQ(read->text(QAccessible::Name).toStdString(), c.name);
+    }
+    // The name follows the text the control shows.
+    bar->SetPanelText(0, "Нерешенных заданий: 2");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), "Нерешенных заданий: 2");
 }
