@@ -11,16 +11,24 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "platform/Application.h"
+#include "platform/CaptionBar.h"
 #include "platform/Dispatch.h"
 #include "platform/Menus.h"
+#include "platform/OwnFrameHints.h"
 
 namespace plat {
+
+namespace {
+// The width of the frame a window with its own caption bar draws round it.
+constexpr int kOwnBorder = 3;
+}  // namespace
 
 TForm::TForm() : QWidget(nullptr, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
@@ -74,10 +82,12 @@ void TForm::ApplyBorder() {
     if (Minimizable()) flags |= Qt::WindowMinimizeButtonHint;
     if (borderStyle_ == TBorderStyle::bsSizeable && maximizeBox_) flags |= Qt::WindowMaximizeButtonHint;
     if (stayOnTop_) flags |= Qt::WindowStaysOnTopHint;
+    flags = WithOwnFrame(flags);
     if (flags != windowFlags()) {
         // Qt hides a window whose flags change.
         const bool shown = isVisible();
         setWindowFlags(flags);
+        TellWindowManagerTheFrame();
         if (shown) show();
     }
     ApplySizeLimits();
@@ -134,18 +144,77 @@ void TForm::SetMenu(TMainMenu* menu) {
     }
 }
 
-void TForm::AddWindowMenuItem(TMenuItem* item) {
-    EnsureMenuBar();
-    if (!windowMenu_) {
+// Alt+Space opens the window's system menu on the desktop the game was designed for.
+QMenu* TForm::EnsureWindowMenu() {
+    if (windowMenu_) return windowMenu_;
+    if (captionBar_) {
+        windowMenu_ = new QMenu(this);
+    } else {
+        EnsureMenuBar();
         // "К": the other menus of the bar take "Ф", "О" and "П".
         windowMenu_ = menuBar_->addMenu(QStringLiteral("О&кно"));
-        // Alt+Space opens the window's system menu on the desktop the game was designed for.
-        auto* open = new QAction(this);
-        open->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Space));
-        connect(open, &QAction::triggered, this, [this] { windowMenu_->popup(mapToGlobal(QPoint(0, 0))); });
-        addAction(open);
     }
-    windowMenu_->addAction(item->Action());
+    auto* open = new QAction(this);
+    open->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Space));
+    connect(open, &QAction::triggered, this, [this] {
+        const QPoint at = captionBar_ ? captionBar_->mapToGlobal(QPoint(0, captionBar_->height())) : mapToGlobal(QPoint(0, 0));
+        windowMenu_->popup(at);
+    });
+    addAction(open);
+    return windowMenu_;
+}
+
+void TForm::AddWindowMenuItem(TMenuItem* item) {
+    QMenu* menu = EnsureWindowMenu();
+    // A caption bar's menu keeps its close command last.
+    const QList<QAction*> actions = menu->actions();
+    menu->insertAction(captionBar_ && actions.size() >= 2 ? actions[actions.size() - 2] : nullptr, item->Action());
+}
+
+void TForm::UseOwnCaptionBar() {
+    if (captionBar_) return;
+    captionBar_ = new TCaptionBar(this);
+    captionBar_->OnClose = [this] { Close(); };
+    captionBar_->OnMenu = [this](const QPoint& at) { windowMenu_->popup(at); };
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    box->setContentsMargins(kOwnBorder, kOwnBorder, kOwnBorder, kOwnBorder);
+    box->insertWidget(0, captionBar_);
+    QMenu* menu = EnsureWindowMenu();
+    menu->addSeparator();
+    // Without a window manager nothing else would close the window on Alt+F4.
+    QAction* close = menu->addAction(QStringLiteral("Закрыть"));
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(close, &QAction::triggered, this, [this] { Dispatch([this] { Close(); }); });
+    addAction(close);
+    ApplyBorder();
+    if (clientSize_.isValid()) SetClientSize(clientSize_.width(), clientSize_.height());
+}
+
+// Qt drops the frameless hint beside any hint of a caption bar; the boxes of the caption bar the
+// window draws itself are told to the window manager apart (TellOwnFrame).
+Qt::WindowFlags TForm::WithOwnFrame(Qt::WindowFlags flags) const {
+    if (!captionBar_) return flags;
+    constexpr Qt::WindowFlags kKept = Qt::Window | Qt::Dialog | Qt::WindowStaysOnTopHint;
+    return (flags & kKept) | Qt::FramelessWindowHint;
+}
+
+QMargins TForm::OwnFrame() const {
+    if (!captionBar_) return {};
+    return QMargins(kOwnBorder, kOwnBorder + TCaptionBar::kHeight, kOwnBorder, kOwnBorder);
+}
+
+void TForm::TellWindowManagerTheFrame() {
+    if (captionBar_ && testAttribute(Qt::WA_WState_Created)) TellOwnFrame(this, systemMenu_);
+}
+
+// A raised frame, as a dialog's.
+void TForm::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!captionBar_) return;
+    QPainter painter(this);
+    DrawBevel(painter, rect(), 1, QtColor(clBtnFace), QtColor(clBlack));
+    DrawBevel(painter, rect().adjusted(1, 1, -1, -1), 1, QtColor(clWhite), QtColor(clGray));
+    painter.fillRect(rect().adjusted(2, 2, -2, -2), QtColor(clBtnFace));
 }
 
 void TForm::SetMinOuterSize(int width, int height) {
@@ -154,8 +223,11 @@ void TForm::SetMinOuterSize(int width, int height) {
 }
 
 void TForm::SetClientSize(int width, int height) {
+    clientSize_ = QSize(width, height);
     const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    outer_.setSize(QSize(width + frame_.left() + frame_.right(), height + menu + frame_.top() + frame_.bottom()));
+    const QMargins own = OwnFrame();
+    outer_.setSize(QSize(width + own.left() + own.right() + frame_.left() + frame_.right(),
+                         height + menu + own.top() + own.bottom() + frame_.top() + frame_.bottom()));
     ApplyOuterRect();
 }
 
@@ -298,6 +370,9 @@ void TForm::moveEvent(QMoveEvent* event) {
 }
 
 void TForm::showEvent(QShowEvent* event) {
+    // The window exists on the display by now and is mapped right after: the window manager reads
+    // the frame it is asked for then.
+    TellWindowManagerTheFrame();
     QWidget::showEvent(event);
     LearnFrame(true);
 }

@@ -16,6 +16,7 @@ class QMenuBar;
 
 namespace plat {
 
+class TCaptionBar;
 class TMainMenu;
 class TMenuItem;
 
@@ -105,8 +106,18 @@ public:
 
     // The window-menu stand-in for items of the system menu (see TSysPopupMenu).
     void AddWindowMenuItem(TMenuItem* item);
+    // The window menu, opened with Alt+Space: in the menu bar as "Окно", or for a window with its own
+    // caption bar the menu of that bar, which ends with the close command.
     QMenu* WindowMenu() const { return windowMenu_; }
     QMenuBar* MenuBar() const { return menuBar_; }
+
+    // A window manager owns the caption bar it draws, so no program can add a button to it. A window
+    // that needs one draws its own caption bar and frame from then on (TCaptionBar): the window
+    // manager is asked for no frame and offered only to move the window and, with the system menu,
+    // to close it; the close box, Alt+F4 and the window menu's close go through Close. The client
+    // size stays as set. A window with its own caption bar has no menu bar.
+    void UseOwnCaptionBar();
+    TCaptionBar* CaptionBar() const { return captionBar_; }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -118,6 +129,7 @@ public:
     void RunCreate();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -140,11 +152,20 @@ private:
     void ReportSizeChange();
     void CentreOnScreen();
     void EnsureMenuBar();
+    QMenu* EnsureWindowMenu();
+    Qt::WindowFlags WithOwnFrame(Qt::WindowFlags flags) const;
+    // The frame and caption bar the window draws itself, inside its own rectangle.
+    QMargins OwnFrame() const;
+    // The window manager is asked for no frame of its own round a window that draws one.
+    void TellWindowManagerTheFrame();
     void WaitUntilExposed();
 
     TControl* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* windowMenu_ = nullptr;
+    TCaptionBar* captionBar_ = nullptr;
+    // The client size last set, which a caption bar of the window's own keeps.
+    QSize clientSize_;
     // The normal outer rectangle.
     QRect outer_{0, 0, 320, 240};
     // The normal frame, once the window manager has framed the window.

@@ -1,6 +1,7 @@
 // The page control: a Qt tab widget whose pages are controls, with hot-tracked tab captions.
 #include "platform/PageControl.h"
 
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
@@ -79,6 +80,12 @@ int TPageControl::ActivePageIndex() const { return tabs_->currentIndex(); }
 void TPageControl::SetHotTrack(bool hotTrack) {
     hotTrack_ = hotTrack;
     if (!hotTrack) HotTabChanged(-1);
+}
+
+void TPageControl::SetBiDiMode(TBiDiMode mode) {
+    biDiMode_ = mode;
+    const bool rightToLeft = mode == TBiDiMode::bdRightToLeft && QLocale::system().textDirection() == Qt::RightToLeft;
+    tabs_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void TPageControl::HotTabChanged(int index) {

@@ -12,6 +12,8 @@ namespace plat {
 class TPageControl;
 class TPageTabs;
 
+enum class TBiDiMode { bdLeftToRight, bdRightToLeft };
+
 // One page of a page control; its Caption is the tab's text, exactly as given, blanks included.
 // Controls made with the page as their parent lie on it, placed from its top-left corner, and keep
 // their state whichever page is shown and whether the window is shown or hidden.
@@ -49,6 +51,11 @@ public:
     bool HotTrack() const { return hotTrack_; }
     void SetHotTrack(bool hotTrack);
 
+    // bdRightToLeft runs the tabs from the right, but only on a system whose language is written from
+    // right to left; elsewhere they run from the left as usual.
+    TBiDiMode BiDiMode() const { return biDiMode_; }
+    void SetBiDiMode(TBiDiMode mode);
+
     // The Qt tab widget inside, for tests that click its tabs.
     QTabWidget* Tabs() const { return tabs_; }
 
@@ -66,6 +73,7 @@ private:
     TPageTabs* bar_ = nullptr;
     std::vector<TTabSheet*> pages_;
     bool hotTrack_ = false;
+    TBiDiMode biDiMode_ = TBiDiMode::bdLeftToRight;
     // The tab whose caption shows hot, -1 for none.
     int hotTab_ = -1;
 };

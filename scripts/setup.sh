@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   cmake g++ make
   qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev libgtest-dev
+  # The X11 client library, through which a window that draws its own frame tells the window manager.
+  libxcb1-dev
   # Free faces that stand in for the Windows fonts the game's windows name.
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   # Russian texts for Qt's own colour and file dialogs.

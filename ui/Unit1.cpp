@@ -16,12 +16,8 @@ namespace tolvi {
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-using plat::TMenuItem;
-
-// The board panel's built-in picture: white, with a one-pixel black outline around the 49 × 49
-// square at its top-left corner, so its last row and column stay white.
+// White, with a one-pixel black outline around the 49 × 49 square at its top-left corner, so its last
+// row and column stay white.
 QImage BoardDesignPicture() {
     constexpr int kSquare = 49;
     QImage picture(kSquare + 1, kSquare + 1, QImage::Format_RGB32);
@@ -35,7 +31,7 @@ QImage BoardDesignPicture() {
     return picture;
 }
 
-}  // namespace
+using plat::TMenuItem;
 
 TForm1::TForm1() {
     SetCaption(QStringLiteral("TOLVI"));

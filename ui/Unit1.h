@@ -6,6 +6,8 @@
 #include "platform/Form.h"
 #include "tasks/core/TaskGrid.h"
 
+class QImage;
+
 namespace plat {
 class TBarPopupMenu;
 class TButton;
@@ -26,6 +28,9 @@ namespace tolvi {
 // back) and while the sample is.
 inline constexpr char kShowSampleCaption[] = "Показать образец";
 inline constexpr char kBackToGameCaption[] = "Возврат в игру";
+
+// The board panel's built-in picture, which the settings window's board-panel preview carries too.
+QImage BoardDesignPicture();
 
 // The main window's smallest outer size, which is also its design size.
 inline constexpr int kMinOuterWidth = 446;

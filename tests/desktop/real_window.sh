@@ -3,7 +3,8 @@
 # through the keyboard, then checks what it stored.
 #   real_window.sh bare    <game>   an X server without a window manager
 #   real_window.sh openbox <game>   under the openbox window manager: the splash is painted, every
-#                                   window carries the frame hints of its definition, a modal window
+#                                   window carries the frame hints of its definition, the settings
+#                                   window rolls up to its own caption bar, a modal window
 #                                   does not stay minimized, the main menu's shortcuts work from the
 #                                   modeless windows, a maximized start returns to the design placement
 # Needs Xvfb and xdotool, and under openbox also openbox, xprop, xwininfo, wmctrl and ImageMagick
@@ -125,15 +126,6 @@ main_window() {
   win=$found
 }
 
-if [ "$mode" = bare ]; then
-  start_game '[OPTIONS]\nLAST=4\n'
-  main_window
-  keys_to "$win" F4 F4 F3 ctrl+x  # next, next, previous task: 6, then exit
-  wait_for 50 game_ended || fail "the game did not end on Ctrl+X"
-  expect_stored LAST=5 STATE=0 SOUND=1
-  echo "real window without a window manager: started, navigated, closed and stored its options"
-  exit 0
-fi
 
 # The frame hints a window carries: what its border style and border icons ask of the window manager
 # (_MOTIF_WM_HINTS), what the window manager then allows (_NET_WM_ALLOWED_ACTIONS) and whether its size
@@ -156,8 +148,8 @@ frame_is() {
   sizeable) [ "$seen" = "functions 56, boxes 112, fixed size no, resizable yes" ] ;;
   dialog) [ "$seen" = "functions 0, boxes 0, fixed size yes, resizable no" ] ||
     [ "$seen" = "functions 0, boxes 112, fixed size yes, resizable no" ] && ((flags & 1)) ;;
-  dialog-close) [ "$seen" = "functions 32, boxes 16, fixed size yes, resizable no" ] ;;
   none) ((flags & 2)) && ((decorations == 0)) && [ "$fixed" = yes ] ;;
+  own-caption) [ "$seen" = "functions 32, boxes 0, fixed size yes, resizable no" ] && ((flags & 2)) && ((decorations == 0)) ;;
   esac || fail "window $w ($kind) carries the wrong frame hints: $seen$(printf '\n')$(xprop -id "$w" _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS WM_NORMAL_HINTS)"
 }
 
@@ -175,6 +167,26 @@ click_closes() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
   wait_for 50 gone "$1" || fail "$4 did not close"
 }
+
+# The settings window draws its own caption bar, with the roll-up button left of its close box: it
+# asks the window manager for no frame, and for moving and closing alone.
+open_settings() {
+  open_with F9 '^Настройки$' "the settings window"
+  settings=$found
+  frame_is "$settings" own-caption
+}
+
+if [ "$mode" = bare ]; then
+  start_game '[OPTIONS]\nLAST=4\n'
+  main_window
+  keys_to "$win" F4 F4 F3  # next, next, previous task: 6
+  open_settings
+  keys_to "$win" ctrl+x  # exit, the settings window still shown
+  wait_for 50 game_ended || fail "the game did not end on Ctrl+X"
+  expect_stored LAST=5 STATE=0 SOUND=1
+  echo "real window without a window manager: started, navigated, showed the settings window, closed and stored its options"
+  exit 0
+fi
 
 # 1. The splash window is painted at once and stays painted through the start-up wait: its pixels
 #    half a second after it appeared are those of its picture, not the black of an empty window.
@@ -224,10 +236,31 @@ open_with F8 '^Выбор нерешенного задания $' "the unsolved
 frame_is "$found" dialog
 click_closes "$found" 147 107 "the unsolved-task chooser"  # " Отмена"
 
+# The settings window's roll-up button rolls it up to its caption bar: the face below the bar (a
+# pixel between the pages and the buttons) shows no more, while the window keeps its place and size.
+# A second click shows it whole again.
+brightness_at() {
+  import -window root -crop "1x1+$1+$2" "$work/pixel.png"
+  convert "$work/pixel.png" -format '%[fx:mean]' info:
+}
+face_shown() { awk -v b="$(brightness_at "$1" "$2")" 'BEGIN { exit !(b > 0.7 && b < 0.8) }'; }
+face_gone() { ! face_shown "$@"; }
+open_settings
+read -r sx sy sw sh < <(outer_rect "$settings")
+face_x=$((sx + 50))
+face_y=$((sy + sh - 40))
+wait_for 50 face_shown "$face_x" "$face_y" || fail "the settings window's face does not show at $face_x, $face_y"
+# The roll-up button: 16 × 14, two pixels left of the close box, which is two pixels in from the bar's
+# right end; the bar lies inside a 3-pixel frame.
+xdotool mousemove --window "$settings" $((sw - 3 - 2 - 16 - 2 - 8)) $((3 + 9)) click 1
+wait_for 50 face_gone "$face_x" "$face_y" || fail "the settings window did not roll up"
+[ "$(outer_rect "$settings")" = "$sx $sy $sw $sh" ] || fail "rolled up, the settings window moved or changed its size"
+sleep 0.5  # a second click sooner would make a double click, whose second press is no click
+xdotool mousemove --window "$settings" $((sw - 3 - 2 - 16 - 2 - 8)) $((3 + 9)) click 1
+wait_for 50 face_shown "$face_x" "$face_y" || fail "the settings window did not roll down"
+
 # The main menu's shortcuts from the modeless settings and help windows: F4 twice, then Ctrl+X.
-open_with F9 '^Настройки$' "the settings window"
-frame_is "$found" dialog-close
-keys_to "$found" F4
+keys_to "$settings" F4
 open_with F1 '^Справка TOLVI$' "the help window"
 keys_to "$found" F4 ctrl+x
 wait_for 50 game_ended || fail "the game did not end on Ctrl+X in the help window"

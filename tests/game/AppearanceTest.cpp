@@ -24,13 +24,6 @@ protected:
         WriteConf(conf);
         Form1->Rfr->Click();
     }
-    std::string WriteBitmap(const std::string& name, QColor colour, int size = 8) const {
-        QImage image(size, size, QImage::Format_RGB32);
-        image.fill(colour);
-        const std::string path = PathOf(name);
-        EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
-        return path;
-    }
 };
 
 TEST_F(AppearanceTest, WithoutASettingsFileTheDefaultLooksApply) {

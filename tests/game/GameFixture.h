@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -54,6 +56,15 @@ protected:
     // The path of a file in the game's folder.
     std::string PathOf(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
     std::string ConfPath() const { return PathOf("Conf.ini"); }
+
+    // A bitmap file of one colour beside the game; its full path.
+    std::string WriteBitmap(const std::string& name, QColor colour, int size = 8) const {
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(colour);
+        const std::string path = PathOf(name);
+        EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+        return path;
+    }
 
     // Puts a settings file beside the game before it starts.
     void WriteConf(const std::string& text) const {

@@ -47,6 +47,9 @@ void ResetTestHooks() {
     application.HelpFile.clear();
     application.HelpViewer = nullptr;
     plat::SetDialogHooks({});
+    plat::ResetColorDialogHook();
+    plat::ResetFontDialogHook();
+    plat::ResetOpenPictureDialogHook();
     plat::TMediaPlayer::Backend() = nullptr;
 }
 

@@ -1,0 +1,26 @@
+// The six picture slots of the settings window: where each stores its path and which preview it fills.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace tolvi {
+
+class TForm7;
+
+// The settings section and key under which slot n (1..6, as TForm7::Slot) stores its path.
+const char* SlotSection(int slot);
+const char* SlotKey(int slot);
+
+// The text a path field shows for a stored path, and the path a field's text names: file names are
+// bytes, shown in the file system's encoding.
+QString PathFieldText(const std::string& path);
+std::string PathOfField(const QString& text);
+
+// Loads the file that slot n's path field names into the slot's preview. False, leaving the preview's
+// picture as it was, when the file does not load as a bitmap. The preview is not repainted.
+bool LoadSlotPicture(TForm7& form, int slot);
+// Paints slot n's preview now.
+void RepaintSlotPreview(TForm7& form, int slot);
+
+}  // namespace tolvi
