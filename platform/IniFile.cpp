@@ -18,6 +18,15 @@ unsigned HexValue(char c) {
     return static_cast<unsigned>((c | 0x20) - 'a' + 10);
 }
 
+TIniReadHook& ReadHook() {
+    static TIniReadHook hook;
+    return hook;
+}
+
+void Report(TIniRead::Kind kind, const std::string& section, const std::string& key, std::string def) {
+    if (ReadHook()) ReadHook()(TIniRead{kind, section, key, std::move(def)});
+}
+
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Length of the UTF-8 sequence a lead byte opens; 0 for a byte that opens none.
@@ -47,6 +56,8 @@ std::string CutToLimit(std::string text) {
 }
 
 }  // namespace
+
+void SetIniReadHook(TIniReadHook hook) { ReadHook() = std::move(hook); }
 
 EIniFileException::EIniFileException(const std::string& path) : std::runtime_error("Unable to write to " + path) {}
 
@@ -121,18 +132,25 @@ std::optional<std::string> TIniFile::StoredValue(const std::string& section, con
     return CutToLimit(std::move(*value));
 }
 
-std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, std::int32_t def) const {
+std::int32_t TIniFile::StoredInteger(const std::string& section, const std::string& key, std::int32_t def) const {
     std::optional<std::string> value = StoredValue(section, key);
     std::int32_t result = def;
     if (value && ParseIniInteger(*value, result)) return result;
     return def;
 }
 
+std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, std::int32_t def) const {
+    Report(TIniRead::Kind::Integer, section, key, std::to_string(def));
+    return StoredInteger(section, key, def);
+}
+
 bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
-    return ReadInteger(section, key, def ? 1 : 0) != 0;
+    Report(TIniRead::Kind::Bool, section, key, def ? "1" : "0");
+    return StoredInteger(section, key, def ? 1 : 0) != 0;
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
+    Report(TIniRead::Kind::String, section, key, def);
     std::optional<std::string> value = StoredValue(section, key);
     return value ? std::move(*value) : CutToLimit(def);
 }

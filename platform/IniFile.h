@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,22 @@ class EIniFileException : public std::runtime_error {
 public:
     explicit EIniFileException(const std::string& path);
 };
+
+// One typed read as its caller asked for it: the kind, the section, the key and the default.
+struct TIniRead {
+    enum class Kind { Integer, Bool, String };
+    Kind kind;
+    std::string section;
+    std::string key;
+    // The default as text: an integer in decimal, a boolean as "1" or "0", a string as it is.
+    std::string def;
+    bool operator==(const TIniRead&) const = default;
+};
+
+// Tests watch which reads a handler makes, and in what order: while a hook is set, every
+// ReadInteger, ReadBool and ReadString of every settings file reports itself once, before it reads.
+using TIniReadHook = std::function<void(const TIniRead&)>;
+void SetIniReadHook(TIniReadHook hook);
 
 // Reads the longest text a string read returns; longer values are cut.
 constexpr std::size_t kIniMaxValueLength = 2047;
@@ -47,6 +64,8 @@ public:
 private:
     // The parsed file as it is now; nothing when there is no readable file.
     const ini::Document* Current() const;
+    // ReadInteger without reporting itself: ReadBool is one read, not two.
+    std::int32_t StoredInteger(const std::string& section, const std::string& key, std::int32_t def) const;
     std::optional<std::string> StoredValue(const std::string& section, const std::string& key) const;
     // Parses and keeps the snapshot; false, keeping nothing, when there is no memory for it.
     bool Keep(safefile::Snapshot snapshot) const;

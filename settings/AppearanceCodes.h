@@ -1,7 +1,7 @@
 // The codes the settings file stores for the appearance choices, and the looks they stand for.
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "platform/Font.h"
 #include "platform/GradBtn.h"
@@ -83,12 +83,17 @@ constexpr plat::TFontStyles FontStyleFromCode(int code) {
                                     : plat::fsBold | plat::fsItalic | plat::fsUnderline;
 }
 
-// "CUB" "FONTSIZE" as the cells use it.
-constexpr int CellFontSize(int points) { return (points < 6 || points > 26) ? 12 : points; }
-
-// "POS" of "BACK" or "FIELD": the key of the picture slot in use.
-inline std::string PictureSlotKey(int position) {
-    return position == 1 ? "PATH1" : position == 2 ? "PATH2" : "PATH3";
+// The code of a font style; nothing for a style with strike-out, which has no code.
+constexpr std::optional<int> FontStyleCode(plat::TFontStyles style) {
+    if (style & plat::fsStrikeOut) return std::nullopt;
+    return 1 + static_cast<int>(style & (plat::fsBold | plat::fsItalic | plat::fsUnderline));
 }
+
+// "CUB" "FONTSIZE" as the cells use it, and as the settings window's playing-cube preview does.
+constexpr int CellFontSize(int points) { return (points < 6 || points > 26) ? 12 : points; }
+constexpr int PreviewFontSize(int points) { return (points < 5 || points > 35) ? 12 : points; }
+
+// "POS" of "BACK" or "FIELD": the picture slot in use, 1..3.
+constexpr int PictureSlot(int position) { return position == 1 || position == 2 ? position : 3; }
 
 }  // namespace tolvi

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/TempFolder.h"
 #include "platform/IniFile.h"
@@ -199,6 +200,25 @@ TEST_F(IniRead, LongTextsAreCutTo2047BytesWithoutSplittingAUtf8Character) {
         // A default that long is cut the same way.
         EXPECT_EQ(ini.ReadString("FIELD", "PATH2", c.stored), c.expected);
     }
+}
+
+TEST_F(IniRead, TheReadHookSeesEachTypedReadOnceWithItsDefault) {
+    folder.Put("Conf.ini", "[MENU]\n3=0\n");
+    std::vector<plat::TIniRead> seen;
+    plat::SetIniReadHook([&](const plat::TIniRead& read) { seen.push_back(read); });
+    EXPECT_EQ(ini.ReadInteger("BACK", "VID", -7), -7);
+    EXPECT_FALSE(ini.ReadBool("MENU", "3", true));
+    EXPECT_EQ(ini.ReadString("CUB", "FONTNAME", "Comic Sans MS"), "Comic Sans MS");
+    ini.WriteInteger("BACK", "VID", 1);  // writes are not reads
+    plat::SetIniReadHook(nullptr);
+    EXPECT_EQ(ini.ReadInteger("BACK", "VID", 0), 1);  // no hook, nothing seen
+    using Kind = plat::TIniRead::Kind;
+    const std::vector<plat::TIniRead> expected = {
+        {Kind::Integer, "BACK", "VID", "-7"},
+        {Kind::Bool, "MENU", "3", "1"},  // a boolean read is one read, not an integer read as well
+        {Kind::String, "CUB", "FONTNAME", "Comic Sans MS"},
+    };
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace

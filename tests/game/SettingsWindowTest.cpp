@@ -118,8 +118,10 @@ TEST_F(SettingsWindowTest, TabRunsThroughThePagesControlsInTheirKeyboardOrder) {
               (std::vector<QWidget*>{Form7->GradBtn1, Form7->ComboBox4, Form7->ComboBox5, Form7->CBox14, Form7->ComboBox6,
                                      Form7->ComboBox8, Form7->ComboBox3, Form7->ComboBox7}));
     Form7->PageControl1->Tabs()->setCurrentIndex(0);
+    // Of the placement group only the selected button is a stop: "По секциям", which the opening
+    // selects without a settings file.
     EXPECT_EQ(order(Form7->RadioButton2, 6),
-              (std::vector<QWidget*>{Form7->RadioButton2, Form7->ComboBox1, Form7->RadioButton4, Form7->Edit1,
+              (std::vector<QWidget*>{Form7->RadioButton2, Form7->ComboBox1, Form7->RadioButton6, Form7->Edit1,
                                      Form7->Edit2, Form7->Edit3}));
 }
 

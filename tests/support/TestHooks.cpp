@@ -50,6 +50,7 @@ void ResetTestHooks() {
     plat::ResetColorDialogHook();
     plat::ResetFontDialogHook();
     plat::ResetOpenPictureDialogHook();
+    plat::SetIniReadHook(nullptr);
     plat::TMediaPlayer::Backend() = nullptr;
 }
 

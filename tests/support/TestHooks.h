@@ -8,6 +8,7 @@
 #include "platform/ColorDialog.h"        // SetColorDialogHook
 #include "platform/Dialogs.h"            // SetDialogHooks
 #include "platform/FontDialog.h"         // SetFontDialogHook
+#include "platform/IniFile.h"            // SetIniReadHook
 #include "platform/MediaPlayer.h"        // TMediaPlayer::Backend
 #include "platform/OpenPictureDialog.h"  // SetOpenPictureDialogHook
 #include "shell/StartUp.h"               // StartupPause
@@ -16,8 +17,9 @@ namespace tolvi::testing {
 
 // Frees every window and clears the window variables; puts the game state, the choosers' and the
 // sample display's memory, the pause at start-up, the congratulation draw, the message boxes, the
-// colour, font and picture dialogs, the help and the executable's folder back to their values at
-// program start. Sound goes silent: no test plays through the sound card.
+// colour, font and picture dialogs, the help, the settings file's read hook and the executable's
+// folder back to their values at program start. Sound goes silent: no test plays through the sound
+// card.
 void ResetTestHooks();
 
 }  // namespace tolvi::testing

@@ -1,0 +1,100 @@
+// The families of the settings window's controls that its opening, OK and Apply walk, each with the
+// stored keys it stands for: the colour buttons, the two cube groups, the radio choices and the
+// picture slots. The menu boxes are TForm7::CBox(n), box n for "MENU" key n.
+#pragma once
+
+#include <array>
+
+#include "platform/Colors.h"
+#include "platform/ComboBox.h"
+#include "platform/GradBtn.h"
+#include "platform/GradPan.h"
+#include "platform/JPanelTexture.h"
+#include "platform/RadioButton.h"
+#include "settings/LookKeys.h"
+#include "ui/GameState.h"
+#include "ui/Unit7.h"
+
+namespace tolvi::settings {
+
+// Colour button CButn and the key it is loaded from and stored under. Where the opening's
+// zero-colour rule follows the button's setting, `zeroColour` sets the preview look the rule sets.
+struct TColourButton {
+    int n;
+    TLookKey key;
+    void (*zeroColour)(TForm7&, plat::TColor) = nullptr;
+};
+
+// The gradient background's two colours; their change handlers alone give the preview its colours.
+inline const std::array<TColourButton, 2> kGradientColours{{{1, looks::BackHigherColor}, {2, looks::BackLowerColor}}};
+// The picture background's colour, which is also its transparent colour.
+inline const TColourButton kPictureColour{3, looks::BackPictureColor, [](TForm7& f, plat::TColor c) {
+                                              f.JTPanel1->SetJTransColor(c);
+                                              f.JTPanel1->SetColor(c);
+                                          }};
+// The board panel's two colours.
+inline const std::array<TColourButton, 2> kBoardPanelColours{{
+    {4, looks::FieldStartColor, [](TForm7& f, plat::TColor c) { f.GradPan1->SetColorStart(c); }},
+    {5, looks::FieldEndColor, [](TForm7& f, plat::TColor c) { f.GradPan1->SetColorEnd(c); }},
+}};
+// The playing cube's text shade colour and text colour; OK stores the preview's for their keys.
+inline const TColourButton kShadeColour{10, looks::CubeShadeColor};
+inline const TColourButton kTextColour{15, looks::CubeFontColor};
+
+// The four colours of a cube scheme: the key, the scheme's field, and the cube preview's look, which
+// is also the look a cube colour pass gives a cell.
+struct TSchemeColour {
+    TLookKey TSchemeKeys::*key;
+    plat::TColor TCubeScheme::*field;
+    plat::TColor (plat::TGradBtn::*get)() const;
+    void (plat::TGradBtn::*set)(plat::TColor);
+};
+inline constexpr std::array<TSchemeColour, 4> kSchemeColours{{
+    {&TSchemeKeys::EdgeColor, &TCubeScheme::EdgeColor, &plat::TGradBtn::BtnHiliteClr, &plat::TGradBtn::SetBtnHiliteClr},
+    {&TSchemeKeys::ShadowColor, &TCubeScheme::ShadowColor, &plat::TGradBtn::BtnShadowClr,
+     &plat::TGradBtn::SetBtnShadowClr},
+    {&TSchemeKeys::UpperColor, &TCubeScheme::UpperColor, &plat::TGradBtn::BeginColor, &plat::TGradBtn::SetBeginColor},
+    {&TSchemeKeys::LowerColor, &TCubeScheme::LowerColor, &plat::TGradBtn::EndColor, &plat::TGradBtn::SetEndColor},
+}};
+
+// One of the cubes page's two groups, the playing cube and the blocked cube, and the scheme it
+// edits: its frame-width list, its colour buttons in the order of kSchemeColours (the zero-colour
+// rule follows each), its gradient list and its preview.
+struct TCubeGroup {
+    const TSchemeKeys& keys;
+    plat::TComboBox* TForm7::*frameWidth;
+    std::array<int, 4> colours;
+    plat::TComboBox* TForm7::*gradient;
+    plat::TGradBtn* TForm7::*preview;
+    TCubeScheme& scheme;
+};
+inline const TCubeGroup kPlayingCube{looks::CubeSchemeKeys, &TForm7::ComboBox8, {11, 12, 13, 14},
+                                     &TForm7::ComboBox6,    &TForm7::GradBtn1,  CubeScheme};
+inline const TCubeGroup kBlockedCube{looks::BlockedSchemeKeys, &TForm7::ComboBox7, {9, 8, 6, 7},
+                                     &TForm7::ComboBox3,       &TForm7::GradBtn2,  BlockedScheme};
+
+// Radio groups whose buttons stand for the codes 1, 2, ... of one key.
+// "BACK" "STYLE": the picture background's placement.
+inline std::array<plat::TRadioButton*, 4> PlacementChoices(const TForm7& f) {
+    return {f.RadioButton3, f.RadioButton4, f.RadioButton5, f.RadioButton6};
+}
+// "FIELD" "PIC": the board panel's picture mode.
+inline std::array<plat::TRadioButton*, 3> PictureModeChoices(const TForm7& f) {
+    return {f.RadioButton12, f.RadioButton13, f.RadioButton14};
+}
+
+// The three picture slots of a page, TForm7::Slot(first) to Slot(first + 2), with the key of the
+// slot in use ("POS") and the stored paths.
+struct TPictureSlots {
+    int first;
+    TLookKey slot;
+    const std::array<TLookText, 3>& paths;
+};
+inline const TPictureSlots kBackgroundSlots{1, looks::BackSlot, looks::BackPaths};
+inline const TPictureSlots kBoardPanelSlots{4, looks::FieldSlot, looks::FieldPaths};
+// "POS": the slot radio buttons.
+inline std::array<plat::TRadioButton*, 3> SlotChoices(const TForm7& f, const TPictureSlots& page) {
+    return {f.Slot(page.first).Choice, f.Slot(page.first + 1).Choice, f.Slot(page.first + 2).Choice};
+}
+
+}  // namespace tolvi::settings
