@@ -6,6 +6,7 @@
 #include "platform/GradPan.h"
 #include "platform/JPanelTexture.h"
 #include "platform/MaxGradPanel.h"
+#include "settings/SettingsControls.h"
 #include "ui/Unit7.h"
 
 namespace tolvi {
@@ -59,6 +60,8 @@ void SetLooks(TForm7& form, const TColourBinding& binding, TColor color) {
 }
 
 }  // namespace
+
+void settings::SetColourButtonLooks(TForm7& form, int n, TColor color) { SetLooks(form, Binding(n), color); }
 
 // A new colour on the button, from code, the palette or the button's own dialog.
 void TForm7::CButChange(int n) { SetLooks(*this, Binding(n), CBut(n)->SelectionColor()); }

@@ -46,9 +46,12 @@ void SelectChoice(std::span<plat::TRadioButton* const> choices, int code, bool o
 void SetFromStore(TForm7& f, const TColourButton& b) { f.CBut(b.n)->SetSelectionColor(Read(b.key)); }
 
 // The zero-colour rule: a stored black stays 0 on the button, so OK stores it back as black, while
-// the preview gets 1, whether or not the button's change handler ran.
+// the preview looks the button governs get 1, whether or not its change handler ran.
+void ApplyZeroColourRule(TForm7& f, int n) {
+    if (f.CBut(n)->SelectionColor() == 0) SetColourButtonLooks(f, n, 1);
+}
 void ApplyZeroColourRule(TForm7& f, const TColourButton& b) {
-    if (f.CBut(b.n)->SelectionColor() == 0) b.zeroColour(f, 1);
+    if (b.zeroColourRule) ApplyZeroColourRule(f, b.n);
 }
 
 // The path fields always show the stored paths, whether or not their files load.
@@ -124,10 +127,8 @@ void OpenCubeGroup(TForm7& f, const TCubeGroup& group) {
     (f.*group.frameWidth)->SetItemIndex(Read(group.keys.FrameSize));
     preview->SetBtnFrameSize(Read(group.keys.FrameSize));
     for (std::size_t i = 0; i < kSchemeColours.size(); ++i) {
-        const TSchemeColour& colour = kSchemeColours[i];
-        plat::TColorPickerButton* const button = f.CBut(group.colours[i]);
-        button->SetSelectionColor(Read(group.keys.*colour.key));
-        if (button->SelectionColor() == 0) (preview->*colour.set)(1);
+        f.CBut(group.colours[i])->SetSelectionColor(Read(group.keys.*kSchemeColours[i].key));
+        ApplyZeroColourRule(f, group.colours[i]);
     }
     (f.*group.gradient)->SetItemIndex(Read(group.keys.GradientStyle));
     preview->SetGradientStyle(GradientStyleFromCode(Read(group.keys.GradientStyle)));

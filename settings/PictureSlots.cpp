@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <array>
 
 #include "platform/Bitmap.h"
 #include "platform/Edit.h"
@@ -23,11 +24,9 @@ bool IsBackgroundSlot(int slot) { return slot <= kSlotsPerPage; }
 
 }  // namespace
 
-const char* SlotSection(int slot) { return IsBackgroundSlot(slot) ? kBackSection : kFieldSection; }
-
-const char* SlotKey(int slot) {
-    static const char* const kKeys[kSlotsPerPage] = {"PATH1", "PATH2", "PATH3"};
-    return kKeys[(slot - 1) % kSlotsPerPage];
+const TLookText& SlotPathKey(int slot) {
+    const std::array<TLookText, kSlotsPerPage>& paths = IsBackgroundSlot(slot) ? looks::BackPaths : looks::FieldPaths;
+    return paths[(slot - 1) % kSlotsPerPage];
 }
 
 QString PathFieldText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -71,7 +70,7 @@ void TForm7::SpeedButtonClick(int slot) {
     controls.Choice->SetChecked(true);
     LoadSlotPicture(*this, slot);
     RepaintSlotPreview(*this, slot);
-    ConfIni->WriteString(SlotSection(slot), SlotKey(slot), PathOfField(chosen));
+    Write(SlotPathKey(slot), PathOfField(chosen));
 }
 
 }  // namespace tolvi

@@ -4,13 +4,14 @@
 #include <QString>
 #include <string>
 
+#include "settings/LookKeys.h"
+
 namespace tolvi {
 
 class TForm7;
 
-// The settings section and key under which slot n (1..6, as TForm7::Slot) stores its path.
-const char* SlotSection(int slot);
-const char* SlotKey(int slot);
+// The key under which slot n (1..6, as TForm7::Slot) stores its path.
+const TLookText& SlotPathKey(int slot);
 
 // The text a path field shows for a stored path, and the path a field's text names: file names are
 // bytes, shown in the file system's encoding.

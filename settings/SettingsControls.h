@@ -17,25 +17,26 @@
 
 namespace tolvi::settings {
 
-// Colour button CButn and the key it is loaded from and stored under. Where the opening's
-// zero-colour rule follows the button's setting, `zeroColour` sets the preview look the rule sets.
+// Colour button CButn and the key it is loaded from and stored under, and whether the opening's
+// zero-colour rule follows the button's setting.
 struct TColourButton {
     int n;
     TLookKey key;
-    void (*zeroColour)(TForm7&, plat::TColor) = nullptr;
+    bool zeroColourRule = false;
 };
+
+// Gives the preview looks that colour button CButn governs the colour, as its change handler does
+// (settings/ColourButtons.cpp).
+void SetColourButtonLooks(TForm7& form, int n, plat::TColor color);
 
 // The gradient background's two colours; their change handlers alone give the preview its colours.
 inline const std::array<TColourButton, 2> kGradientColours{{{1, looks::BackHigherColor}, {2, looks::BackLowerColor}}};
 // The picture background's colour, which is also its transparent colour.
-inline const TColourButton kPictureColour{3, looks::BackPictureColor, [](TForm7& f, plat::TColor c) {
-                                              f.JTPanel1->SetJTransColor(c);
-                                              f.JTPanel1->SetColor(c);
-                                          }};
+inline const TColourButton kPictureColour{3, looks::BackPictureColor, true};
 // The board panel's two colours.
 inline const std::array<TColourButton, 2> kBoardPanelColours{{
-    {4, looks::FieldStartColor, [](TForm7& f, plat::TColor c) { f.GradPan1->SetColorStart(c); }},
-    {5, looks::FieldEndColor, [](TForm7& f, plat::TColor c) { f.GradPan1->SetColorEnd(c); }},
+    {4, looks::FieldStartColor, true},
+    {5, looks::FieldEndColor, true},
 }};
 // The playing cube's text shade colour and text colour; OK stores the preview's for their keys.
 inline const TColourButton kShadeColour{10, looks::CubeShadeColor};
@@ -47,14 +48,12 @@ struct TSchemeColour {
     TLookKey TSchemeKeys::*key;
     plat::TColor TCubeScheme::*field;
     plat::TColor (plat::TGradBtn::*get)() const;
-    void (plat::TGradBtn::*set)(plat::TColor);
 };
 inline constexpr std::array<TSchemeColour, 4> kSchemeColours{{
-    {&TSchemeKeys::EdgeColor, &TCubeScheme::EdgeColor, &plat::TGradBtn::BtnHiliteClr, &plat::TGradBtn::SetBtnHiliteClr},
-    {&TSchemeKeys::ShadowColor, &TCubeScheme::ShadowColor, &plat::TGradBtn::BtnShadowClr,
-     &plat::TGradBtn::SetBtnShadowClr},
-    {&TSchemeKeys::UpperColor, &TCubeScheme::UpperColor, &plat::TGradBtn::BeginColor, &plat::TGradBtn::SetBeginColor},
-    {&TSchemeKeys::LowerColor, &TCubeScheme::LowerColor, &plat::TGradBtn::EndColor, &plat::TGradBtn::SetEndColor},
+    {&TSchemeKeys::EdgeColor, &TCubeScheme::EdgeColor, &plat::TGradBtn::BtnHiliteClr},
+    {&TSchemeKeys::ShadowColor, &TCubeScheme::ShadowColor, &plat::TGradBtn::BtnShadowClr},
+    {&TSchemeKeys::UpperColor, &TCubeScheme::UpperColor, &plat::TGradBtn::BeginColor},
+    {&TSchemeKeys::LowerColor, &TCubeScheme::LowerColor, &plat::TGradBtn::EndColor},
 }};
 
 // One of the cubes page's two groups, the playing cube and the blocked cube, and the scheme it

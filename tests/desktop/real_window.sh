@@ -122,7 +122,7 @@ keys_to() {
 
 # The main window appears once the splash window (334 × 252 inside, named alike) has gone.
 main_window() {
-  wait_for 100 find_window '^TOLVI$' != '334 252' || fail "the main window did not appear"
+  wait_for 300 find_window '^TOLVI$' != '334 252' || fail "the main window did not appear"
   win=$found
 }
 

@@ -24,7 +24,7 @@ protected:
     // The path stored under the slot's key, or "(none)".
     std::string Stored(int slot) const {
         plat::TIniFile file(ConfPath());
-        return file.ReadString(SlotSection(slot), SlotKey(slot), "(none)");
+        return file.ReadString(SlotPathKey(slot).section, SlotPathKey(slot).key, "(none)");
     }
     std::string WriteJunk(const std::string& name) const {
         QFile junk(QString::fromStdString(PathOf(name)));
