@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 #include "platform/Font.h"
 
 namespace plat {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 #include "platform/Control.h"
 
 class QEventLoop;

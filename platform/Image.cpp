@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "platform/Dispatch.h"
-#include "platform/JpegDecoder.h"
-#include "platform/RgbImage.h"
+#include "platform/core/JpegDecoder.h"
+#include "platform/core/RgbImage.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "platform/WaveFile.h"
+#include "platform/core/WaveFile.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/TempFolder.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 using plat::TIniFile;
 

@@ -10,7 +10,7 @@
 
 #include "platform/EditN.h"
 #include "platform/EncartaButton.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/ListBox.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"

@@ -19,7 +19,7 @@
 #include "board/Completion.h"
 #include "platform/Dialogs.h"
 #include "platform/Image.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/Menus.h"
 #include "platform/NpsUrl.h"
 #include "platform/StdCtrls.h"

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
 

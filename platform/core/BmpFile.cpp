@@ -1,5 +1,5 @@
 // Bitmap file decoding: headers, palettes, bit fields and run-length data.
-#include "platform/BmpFile.h"
+#include "platform/core/BmpFile.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/MediaFile.h"
+#include "platform/core/MediaFile.h"
 
 namespace plat {
 

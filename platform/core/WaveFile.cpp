@@ -1,11 +1,11 @@
 // Walking the chunks of a RIFF/WAVE file to find its sample format and data.
-#include "platform/WaveFile.h"
+#include "platform/core/WaveFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/MediaFile.h"
+#include "platform/core/MediaFile.h"
 
 namespace plat {
 

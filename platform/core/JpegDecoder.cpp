@@ -1,5 +1,5 @@
 // JPEG decoding through libjpeg with errors turned into a false result.
-#include "platform/JpegDecoder.h"
+#include "platform/core/JpegDecoder.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Reading a file whole, and replacing it under a lock through a synced temporary file and a rename.
-#include "platform/SafeFile.h"
+#include "platform/core/SafeFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // Non-blocking, size-capped reads of picture and sound files.
-#include "platform/MediaFile.h"
+#include "platform/core/MediaFile.h"
 
 #include <cerrno>
 #include <new>
