@@ -33,23 +33,9 @@ void TGradPan::SetPicture(const QImage& picture) {
     if (effect_ == bdStretchImage || effect_ == bdTileImage) Repaint();
 }
 
-void TGradPan::SetBevelInner(TBevelCut bevel) {
-    if (bevelInner_ == bevel) return;
-    bevelInner_ = bevel;
-    update();
-}
-
-void TGradPan::SetBevelOuter(TBevelCut bevel) {
-    if (bevelOuter_ == bevel) return;
-    bevelOuter_ = bevel;
-    update();
-}
-
-void TGradPan::SetBorderWidth(int width) {
-    if (borderWidth_ == width) return;
-    borderWidth_ = width;
-    update();
-}
+void TGradPan::SetBevelInner(TBevelCut bevel) { ChangeLook(bevelInner_, bevel); }
+void TGradPan::SetBevelOuter(TBevelCut bevel) { ChangeLook(bevelOuter_, bevel); }
+void TGradPan::SetBorderWidth(int width) { ChangeLook(borderWidth_, width); }
 
 void TGradPan::paintEvent(QPaintEvent*) {
     QPainter painter(this);
