@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/GradBtn.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "tasks/core/SolvedMarkers.h"
 #include "tasks/core/TaskCatalogue.h"
 #include "tasks/core/TaskTargets.h"

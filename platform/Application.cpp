@@ -8,7 +8,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
-#include "platform/ExePath.h"
+#include "platform/core/ExePath.h"
 #include "platform/Font.h"
 #include "platform/Form.h"
 

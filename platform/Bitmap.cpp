@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/BmpFile.h"
+#include "platform/core/BmpFile.h"
 
 namespace plat {
 

@@ -9,12 +9,7 @@ namespace plat {
 
 TButtonControl::TButtonControl(QWidget* parent) : TControl(parent) {}
 
-bool TButtonControl::StoreChecked(bool checked) {
-    if (checked_ == checked) return false;
-    checked_ = checked;
-    update();
-    return true;
-}
+bool TButtonControl::StoreChecked(bool checked) { return ChangeLook(checked_, checked); }
 
 void TButtonControl::DrawCaption(QPainter& painter, int left) {
     painter.setFont(Font().ToQFont());
@@ -31,12 +26,12 @@ void TButtonControl::DrawCaption(QPainter& painter, int left) {
 
 void TButtonControl::focusInEvent(QFocusEvent* event) {
     TControl::focusInEvent(event);
-    update();
+    Invalidate();
 }
 
 void TButtonControl::focusOutEvent(QFocusEvent* event) {
     TControl::focusOutEvent(event);
-    update();
+    Invalidate();
 }
 
 }  // namespace plat

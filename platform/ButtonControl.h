@@ -22,7 +22,7 @@ protected:
     void DrawCaption(QPainter& painter, int left);
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void EnabledChanged() override { update(); }
+    void EnabledChanged() override { Invalidate(); }
 
 private:
     bool checked_ = false;

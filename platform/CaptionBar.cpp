@@ -46,14 +46,10 @@ void DrawArrow(QPainter& p, const QRect& r, bool up) {
 }  // namespace
 
 TCaptionButton::TCaptionButton(QWidget* parent, TCaptionGlyph glyph) : TFlatButton(parent), glyph_(glyph) {
-    resize(kButtonWidth, kButtonHeight);
+    SetBounds(0, 0, kButtonWidth, kButtonHeight);
 }
 
-void TCaptionButton::SetGlyph(TCaptionGlyph glyph) {
-    if (glyph_ == glyph) return;
-    glyph_ = glyph;
-    update();
-}
+void TCaptionButton::SetGlyph(TCaptionGlyph glyph) { ChangeLook(glyph_, glyph); }
 
 void TCaptionButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -100,10 +96,10 @@ void TCaptionBar::SetBottomEdge(bool shown) {
 void TCaptionBar::PlaceButtons() {
     const int top = (height() - kButtonHeight) / 2;
     int right = width() - kGap;
-    close_->move(right - kButtonWidth, top);
+    close_->SetBounds(right - kButtonWidth, top, kButtonWidth, kButtonHeight);
     right -= kButtonWidth + kGap;
     for (TCaptionButton* button : buttons_) {
-        button->move(right - kButtonWidth, top);
+        button->SetBounds(right - kButtonWidth, top, kButtonWidth, kButtonHeight);
         right -= kButtonWidth;
     }
 }

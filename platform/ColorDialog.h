@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 
 class QColorDialog;
 class QWidget;

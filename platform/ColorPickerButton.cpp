@@ -94,7 +94,7 @@ protected:
     void hideEvent(QHideEvent* event) override {
         hot_ = -1;
         QWidget::hideEvent(event);
-        owner_->update();
+        owner_->Invalidate();
     }
 
 private:
@@ -121,16 +121,13 @@ void TColorPickerButton::SetSelectionColor(TColor color) {
     if (OnChange) OnChange();
 }
 
-void TColorPickerButton::SetDropDownArrowColor(TColor color) {
-    arrowColor_ = color;
-    update();
-}
+void TColorPickerButton::SetDropDownArrowColor(TColor color) { ChangeLook(arrowColor_, color); }
 
 void TColorPickerButton::SetPopupSpacing(int spacing) { popupSpacing_ = std::max(0, spacing); }
 
 void TColorPickerButton::DropDown() {
     palette_->Open();
-    update();
+    Invalidate();
 }
 
 void TColorPickerButton::Picked(TColor color) {

@@ -20,19 +20,19 @@ TControl::TControl(QWidget* parent) : QWidget(ClientWidgetOf(parent)) {
 
 TControl::~TControl() = default;
 
-void TControl::SetLeft(int left) { move(left, y()); }
-void TControl::SetTop(int top) { move(x(), top); }
+void TControl::SetLeft(int left) { QWidget::move(left, y()); }
+void TControl::SetTop(int top) { QWidget::move(x(), top); }
 // Qt delivers the resize of a hidden widget only when it is shown; aligned children follow at once.
 void TControl::SetWidth(int width) {
-    resize(width, height());
+    QWidget::resize(width, height());
     AlignChildren();
 }
 void TControl::SetHeight(int height) {
-    resize(width(), height);
+    QWidget::resize(width(), height);
     AlignChildren();
 }
 void TControl::SetBounds(int left, int top, int width, int height) {
-    setGeometry(left, top, width, height);
+    QWidget::setGeometry(left, top, width, height);
     AlignChildren();
 }
 
@@ -90,14 +90,14 @@ void TControl::SetParent(QWidget* parent) {
     QWidget* old = parentWidget();
     const QPoint place = pos();
     QWidget::setParent(target);
-    move(place);
+    QWidget::move(place);
     // QWidget::setParent hides the widget; the control's own Visible stays as it was.
     if (target) QWidget::setVisible(visible_);
     if (auto* c = qobject_cast<TControl*>(old)) c->AlignChildren();
     RealignParent();
 }
 
-void TControl::Repaint() { repaint(); }
+void TControl::Repaint() { QWidget::repaint(); }
 
 void TControl::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
@@ -108,7 +108,7 @@ void TControl::Click() {
 bool TControl::event(QEvent* event) {
     // Qt hands a disabled widget no mouse events (they end with it). A right click on a disabled
     // control, a blocked cube, still opens the context menu of the control or of its parents.
-    if (event->type() == QEvent::MouseButtonRelease && !isEnabled()) {
+    if (event->type() == QEvent::MouseButtonRelease && !QWidget::isEnabled()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
             mouse->accept();

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <type_traits>
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 #include "platform/Font.h"
 
 namespace plat {
@@ -24,8 +25,17 @@ using TNotifyEvent = std::function<void()>;
 // - SetParent() keeps Visible (QWidget::setParent hides the widget).
 // - A left click stays with the control under the pointer (it never reaches the parent), while a right
 //   click opens the nearest context menu up the parent chain, also on a disabled control.
+// Qt's members that would go round those flags, the font and the placement are private here, so that
+// a slip of one letter (setVisible for SetVisible) does not compile; the layer's own code that means
+// Qt's member names it as such: QWidget::update().
 class TControl : public QWidget {
     Q_OBJECT
+private:
+    using QWidget::setVisible, QWidget::setHidden, QWidget::show, QWidget::hide, QWidget::isVisible;
+    using QWidget::setEnabled, QWidget::setDisabled, QWidget::isEnabled;
+    using QWidget::update, QWidget::repaint, QWidget::close, QWidget::setParent, QWidget::setFont;
+    using QWidget::setGeometry, QWidget::move, QWidget::resize;
+
 public:
     explicit TControl(QWidget* parent = nullptr);
     ~TControl() override;
@@ -79,12 +89,23 @@ public:
     virtual QAccessible::Role AccessibleRole() const { return QAccessible::Client; }
 
 protected:
+    // Paints the control again once the event loop runs; Repaint() paints it at once.
+    void Invalidate() { QWidget::update(); }
+    // The setter of a property that changes only the look: a new value is stored and the control
+    // painted again; the value it already has changes nothing. Tells whether the value changed.
+    template <class T>
+    bool ChangeLook(T& field, const std::type_identity_t<T>& value) {
+        if (field == value) return false;
+        field = value;
+        Invalidate();
+        return true;
+    }
     // Tells assistive technology that ShownText has changed.
     void ShownTextChanged();
-    virtual void CaptionChanged() { update(); }
-    virtual void FontChanged() { update(); }
-    virtual void ColorChanged() { update(); }
-    virtual void EnabledChanged() { update(); }
+    virtual void CaptionChanged() { Invalidate(); }
+    virtual void FontChanged() { Invalidate(); }
+    virtual void ColorChanged() { Invalidate(); }
+    virtual void EnabledChanged() { Invalidate(); }
     // A left button press on an enabled control: the press a click may follow.
     virtual void LeftButtonDown() {}
     virtual void LeftButtonUp() {}

@@ -8,22 +8,10 @@ namespace plat {
 
 TEncartaButton::TEncartaButton(QWidget* parent) : TFlatButton(parent) {}
 
-void TEncartaButton::SetColorBorder(TColor color) {
-    colorBorder_ = color;
-    update();
-}
-void TEncartaButton::SetColorOver(TColor color) {
-    colorOver_ = color;
-    update();
-}
-void TEncartaButton::SetColorDown(TColor color) {
-    colorDown_ = color;
-    update();
-}
-void TEncartaButton::SetColorOverCaption(TColor color) {
-    colorOverCaption_ = color;
-    update();
-}
+void TEncartaButton::SetColorBorder(TColor color) { ChangeLook(colorBorder_, color); }
+void TEncartaButton::SetColorOver(TColor color) { ChangeLook(colorOver_, color); }
+void TEncartaButton::SetColorDown(TColor color) { ChangeLook(colorDown_, color); }
+void TEncartaButton::SetColorOverCaption(TColor color) { ChangeLook(colorOverCaption_, color); }
 
 void TEncartaButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -10,26 +10,11 @@ namespace plat {
 
 TDsFancyButton::TDsFancyButton(QWidget* parent) : TFlatButton(parent) {}
 
-void TDsFancyButton::SetButtonColor(TColor color) {
-    buttonColor_ = color;
-    update();
-}
-void TDsFancyButton::SetFrameColor(TColor color) {
-    frameColor_ = color;
-    update();
-}
-void TDsFancyButton::SetFrameWidth(int width) {
-    frameWidth_ = std::max(0, width);
-    update();
-}
-void TDsFancyButton::SetCornerRadius(int radius) {
-    cornerRadius_ = std::max(0, radius);
-    update();
-}
-void TDsFancyButton::SetTextStyle(TFancyTextStyle style) {
-    textStyle_ = style;
-    update();
-}
+void TDsFancyButton::SetButtonColor(TColor color) { ChangeLook(buttonColor_, color); }
+void TDsFancyButton::SetFrameColor(TColor color) { ChangeLook(frameColor_, color); }
+void TDsFancyButton::SetFrameWidth(int width) { ChangeLook(frameWidth_, std::max(0, width)); }
+void TDsFancyButton::SetCornerRadius(int radius) { ChangeLook(cornerRadius_, std::max(0, radius)); }
+void TDsFancyButton::SetTextStyle(TFancyTextStyle style) { ChangeLook(textStyle_, style); }
 
 void TDsFancyButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -10,13 +10,13 @@ TFlatButton::TFlatButton(QWidget* parent) : TControl(parent) { setFocusPolicy(Qt
 void TFlatButton::enterEvent(QEnterEvent* event) {
     TControl::enterEvent(event);
     over_ = true;
-    update();
+    Invalidate();
 }
 
 void TFlatButton::leaveEvent(QEvent* event) {
     TControl::leaveEvent(event);
     over_ = false;
-    update();
+    Invalidate();
 }
 
 }  // namespace plat

@@ -22,8 +22,8 @@ protected:
 
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void LeftButtonDown() override { update(); }
-    void LeftButtonUp() override { update(); }
+    void LeftButtonDown() override { Invalidate(); }
+    void LeftButtonUp() override { Invalidate(); }
 
 private:
     bool over_ = false;

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 
 namespace plat {
 

@@ -43,7 +43,7 @@ TForm::TForm() : QWidget(nullptr, Qt::Window) {
     };
     SetColor(clBtnFace);
     ApplyBorder();
-    resize(outer_.size());
+    QWidget::resize(outer_.size());
 }
 
 TForm::~TForm() = default;
@@ -88,7 +88,7 @@ void TForm::ApplyBorder() {
         const bool shown = isVisible();
         setWindowFlags(flags);
         TellWindowManagerTheFrame();
-        if (shown) show();
+        if (shown) QWidget::show();
     }
     ApplySizeLimits();
 }
@@ -279,16 +279,16 @@ void TForm::SetWindowState(TWindowState state) {
     state_ = state;
     if (!isVisible()) return;
     switch (state) {
-    case TWindowState::wsNormal: showNormal(); break;
-    case TWindowState::wsMinimized: showMinimized(); break;
-    case TWindowState::wsMaximized: showMaximized(); break;
+    case TWindowState::wsNormal: QWidget::showNormal(); break;
+    case TWindowState::wsMinimized: QWidget::showMinimized(); break;
+    case TWindowState::wsMaximized: QWidget::showMaximized(); break;
     }
 }
 
 void TForm::SetCursor(int cursor) {
     if (cursor_ == cursor) return;
     cursor_ = cursor;
-    setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QWidget::setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 QMargins TForm::Frame() const {
@@ -307,11 +307,11 @@ void TForm::ApplyOuterRect() {
     if (frameKnown_) {
         // The inside goes where the known frame puts it. Qt's own idea of the frame can lag behind
         // the window manager's for a while after a change of state.
-        setGeometry(place);
+        QWidget::setGeometry(place);
     } else {
-        resize(place.size());
+        QWidget::resize(place.size());
         // For a window, move() places the frame's top-left corner, also before the frame is known.
-        move(outer_.topLeft());
+        QWidget::move(outer_.topLeft());
     }
     applying_ = false;
 }
@@ -391,7 +391,7 @@ void TForm::changeEvent(QEvent* event) {
             [this] {
                 if (!isVisible() || WindowState() != TWindowState::wsMinimized) return;
                 state_ = TWindowState::wsNormal;
-                showNormal();
+                QWidget::showNormal();
                 raise();
                 activateWindow();
             },
@@ -416,14 +416,14 @@ void TForm::Show() {
     shownOnce_ = true;
     ApplyOuterRect();
     switch (state_) {
-    case TWindowState::wsNormal: show(); break;
-    case TWindowState::wsMinimized: showMinimized(); break;
+    case TWindowState::wsNormal: QWidget::show(); break;
+    case TWindowState::wsMinimized: QWidget::showMinimized(); break;
     case TWindowState::wsMaximized:
         // Shown normally first, the window is framed at its normal rectangle, which the window
         // manager keeps as what un-maximizing returns to.
-        show();
+        QWidget::show();
         WaitUntilExposed();
-        showMaximized();
+        QWidget::showMaximized();
         break;
     }
 }
@@ -437,7 +437,7 @@ int TForm::ShowModal() {
     ApplyBorder();
     const auto end = [this] {
         modalLoop_ = nullptr;
-        hide();
+        QWidget::hide();
         setWindowModality(Qt::NonModal);
         ApplyBorder();
     };
@@ -466,11 +466,11 @@ void TForm::Close() {
         if (modalResult_ == mrNone) SetModalResult(mrCancel);
         return;
     }
-    hide();
+    QWidget::hide();
     if (mainForm) TApplication::Instance().Terminate();
 }
 
-void TForm::Hide() { hide(); }
+void TForm::Hide() { QWidget::hide(); }
 
 void TForm::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
@@ -480,7 +480,7 @@ void TForm::hideEvent(QHideEvent* event) {
 void TForm::Update() {
     if (!isVisible()) return;
     WaitUntilExposed();
-    repaint();
+    QWidget::repaint();
     // Hands the picture to the display now: the caller may keep the event loop from running for a
     // while (the splash window stays up through the start-up wait).
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

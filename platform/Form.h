@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 #include "platform/Control.h"
 
 class QEventLoop;
@@ -41,8 +41,18 @@ constexpr int crHandPoint = -21;
 // changes.
 // The window manager is told the frame the definition asks for: its border style and border icons
 // decide the caption bar, the boxes on it and whether the frame can be resized.
+// Qt's members that would go round the window's state, outer placement, cursor and closing are private
+// here, as they are on a control; so are width() and height(), the inside's size, which a slip would
+// take for the outer Width() and Height().
 class TForm : public QWidget {
     Q_OBJECT
+private:
+    using QWidget::setVisible, QWidget::setHidden, QWidget::show, QWidget::hide, QWidget::showNormal,
+        QWidget::showMinimized, QWidget::showMaximized, QWidget::showFullScreen, QWidget::setWindowState;
+    using QWidget::setEnabled, QWidget::setDisabled;
+    using QWidget::update, QWidget::repaint, QWidget::close, QWidget::setParent, QWidget::setCursor;
+    using QWidget::setGeometry, QWidget::move, QWidget::resize, QWidget::width, QWidget::height;
+
 public:
     TForm();
     ~TForm() override;

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPainter>
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 #include "platform/Shading.h"
 
 namespace plat {

@@ -45,45 +45,38 @@ TGradBtn::TGradBtn(QWidget* parent) : TControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-template <class T>
-void TGradBtn::SetLook(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    update();
-}
-
-void TGradBtn::SetBeginColor(TColor color) { SetLook(beginColor_, color); }
-void TGradBtn::SetEndColor(TColor color) { SetLook(endColor_, color); }
-void TGradBtn::SetGradientStyle(TGradientStyle style) { SetLook(gradientStyle_, style); }
+void TGradBtn::SetBeginColor(TColor color) { ChangeLook(beginColor_, color); }
+void TGradBtn::SetEndColor(TColor color) { ChangeLook(endColor_, color); }
+void TGradBtn::SetGradientStyle(TGradientStyle style) { ChangeLook(gradientStyle_, style); }
 
 void TGradBtn::SetBtnFrameSize(int size) {
     // A frame this wide would leave too little face for the caption.
     if (size > Width() / 2 - 5 || size > Height() / 2 - 5) return;
-    SetLook(btnFrameSize_, size);
+    ChangeLook(btnFrameSize_, size);
 }
 
-void TGradBtn::SetBtnHiliteClr(TColor color) { SetLook(btnHiliteClr_, color); }
-void TGradBtn::SetBtnShadowClr(TColor color) { SetLook(btnShadowClr_, color); }
-void TGradBtn::SetTextStyle(TTextStyle style) { SetLook(textStyle_, style); }
-void TGradBtn::SetTextShadeType(TShadeType type) { SetLook(textShadeType_, type); }
-void TGradBtn::SetTxtHiliteClr(TColor color) { SetLook(txtHiliteClr_, color); }
-void TGradBtn::SetTxtShadowClr(TColor color) { SetLook(txtShadowClr_, color); }
-void TGradBtn::SetSwapColors(bool swap) { SetLook(swapColors_, swap); }
-void TGradBtn::SetDisabledColor(TColor color) { SetLook(disabledColor_, color); }
-void TGradBtn::SetShowFocus(bool show) { SetLook(showFocus_, show); }
+void TGradBtn::SetBtnHiliteClr(TColor color) { ChangeLook(btnHiliteClr_, color); }
+void TGradBtn::SetBtnShadowClr(TColor color) { ChangeLook(btnShadowClr_, color); }
+void TGradBtn::SetTextStyle(TTextStyle style) { ChangeLook(textStyle_, style); }
+void TGradBtn::SetTextShadeType(TShadeType type) { ChangeLook(textShadeType_, type); }
+void TGradBtn::SetTxtHiliteClr(TColor color) { ChangeLook(txtHiliteClr_, color); }
+void TGradBtn::SetTxtShadowClr(TColor color) { ChangeLook(txtShadowClr_, color); }
+void TGradBtn::SetSwapColors(bool swap) { ChangeLook(swapColors_, swap); }
+void TGradBtn::SetDisabledColor(TColor color) { ChangeLook(disabledColor_, color); }
+void TGradBtn::SetShowFocus(bool show) { ChangeLook(showFocus_, show); }
 
 void TGradBtn::Click() {
-    // QWidget::repaint draws now and handles no other event, unlike a trip through the event loop.
-    repaint();
+    // Repaint draws now and handles no other event, unlike a trip through the event loop.
+    Repaint();
     TControl::Click();
 }
 
 void TGradBtn::LeftButtonDown() {
     SetFocus();
-    update();
+    Invalidate();
 }
 
-void TGradBtn::LeftButtonUp() { update(); }
+void TGradBtn::LeftButtonUp() { Invalidate(); }
 
 void TGradBtn::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
@@ -100,12 +93,12 @@ void TGradBtn::keyPressEvent(QKeyEvent* event) {
 
 void TGradBtn::focusInEvent(QFocusEvent* event) {
     TControl::focusInEvent(event);
-    if (showFocus_) update();
+    if (showFocus_) Invalidate();
 }
 
 void TGradBtn::focusOutEvent(QFocusEvent* event) {
     TControl::focusOutEvent(event);
-    if (showFocus_) update();
+    if (showFocus_) Invalidate();
 }
 
 const QImage& TGradBtn::Face(TColor from, TColor to) {

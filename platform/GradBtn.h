@@ -71,8 +71,6 @@ protected:
     void LeftButtonUp() override;
 
 private:
-    template <class T>
-    void SetLook(T& field, T value);
     const QImage& Face(TColor from, TColor to);
     void DrawCaption(QPainter& painter);
 

@@ -9,6 +9,45 @@
 
 namespace plat {
 
+namespace {
+
+// Which way a gradient's colours change: down the panel, row by row, or across it, column by column.
+enum class TRun { none, down, across };
+
+TRun RunOf(TBackGroundEffect effect) {
+    switch (effect) {
+    case bdUp:
+    case bdDown:
+    case bdHorzIn:
+    case bdHorzOut: return TRun::down;
+    case bdLeft:
+    case bdRight:
+    case bdVertIn:
+    case bdVertOut: return TRun::across;
+    default: return TRun::none;
+    }
+}
+
+// Where ColorStart lies for each gradient, ColorEnd taking the opposite place:
+// - bdUp at the top edge, bdDown at the bottom edge, bdLeft at the left edge, bdRight at the right edge;
+// - bdHorzIn at the top and bottom edges (ColorEnd along the middle row), bdHorzOut along the middle row;
+// - bdVertIn at the left and right edges (ColorEnd down the middle column), bdVertOut down the middle column.
+// The share of ColorEnd at `along`, 0 at the first row or column and 1 at the last.
+double EndShare(TBackGroundEffect effect, double along) {
+    const double fromMiddle = std::abs(2 * along - 1);
+    switch (effect) {
+    case bdUp:
+    case bdLeft: return along;
+    case bdDown:
+    case bdRight: return 1 - along;
+    case bdHorzIn:
+    case bdVertIn: return 1 - fromMiddle;
+    default: return fromMiddle;
+    }
+}
+
+}  // namespace
+
 TGradPan::TGradPan(QWidget* parent) : TControl(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 // These three draw at once, even for the value the panel already has: the settings window's preview
@@ -33,23 +72,9 @@ void TGradPan::SetPicture(const QImage& picture) {
     if (effect_ == bdStretchImage || effect_ == bdTileImage) Repaint();
 }
 
-void TGradPan::SetBevelInner(TBevelCut bevel) {
-    if (bevelInner_ == bevel) return;
-    bevelInner_ = bevel;
-    update();
-}
-
-void TGradPan::SetBevelOuter(TBevelCut bevel) {
-    if (bevelOuter_ == bevel) return;
-    bevelOuter_ = bevel;
-    update();
-}
-
-void TGradPan::SetBorderWidth(int width) {
-    if (borderWidth_ == width) return;
-    borderWidth_ = width;
-    update();
-}
+void TGradPan::SetBevelInner(TBevelCut bevel) { ChangeLook(bevelInner_, bevel); }
+void TGradPan::SetBevelOuter(TBevelCut bevel) { ChangeLook(bevelOuter_, bevel); }
+void TGradPan::SetBorderWidth(int width) { ChangeLook(borderWidth_, width); }
 
 void TGradPan::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -71,51 +96,27 @@ void TGradPan::paintEvent(QPaintEvent*) {
     bevel(bevelInner_);
 }
 
-// Where ColorStart lies for each gradient, ColorEnd taking the opposite place:
-// - bdUp at the top edge, bdDown at the bottom edge, bdLeft at the left edge, bdRight at the right edge;
-// - bdHorzIn at the top and bottom edges (ColorEnd along the middle row), bdHorzOut along the middle row;
-// - bdVertIn at the left and right edges (ColorEnd down the middle column), bdVertOut down the middle column.
 // bdFlat, and a picture effect with no picture, fill with ColorStart alone.
 void TGradPan::DrawFace(QPainter& painter) {
-    const int w = width();
-    const int h = height();
     const bool showsPicture = (effect_ == bdStretchImage || effect_ == bdTileImage) && !picture_.isNull();
     if (showsPicture) {
         if (effect_ == bdStretchImage) painter.drawImage(rect(), picture_);
         else painter.fillRect(rect(), QBrush(picture_));
         return;
     }
-    switch (effect_) {
-    case bdUp:
-    case bdDown:
-    case bdHorzIn:
-    case bdHorzOut:
-        for (int y = 0; y < h; ++y) {
-            const double down = RampAt(y, h);
-            const double fromMiddle = std::abs(2 * down - 1);
-            const double share = effect_ == bdUp     ? down
-                                 : effect_ == bdDown ? 1 - down
-                                 : effect_ == bdHorzIn ? 1 - fromMiddle
-                                                       : fromMiddle;
-            painter.fillRect(0, y, w, 1, Blend(colorStart_, colorEnd_, share));
-        }
-        break;
-    case bdLeft:
-    case bdRight:
-    case bdVertIn:
-    case bdVertOut:
-        for (int x = 0; x < w; ++x) {
-            const double across = RampAt(x, w);
-            const double fromMiddle = std::abs(2 * across - 1);
-            const double share = effect_ == bdLeft    ? across
-                                 : effect_ == bdRight ? 1 - across
-                                 : effect_ == bdVertIn ? 1 - fromMiddle
-                                                       : fromMiddle;
-            painter.fillRect(x, 0, 1, h, Blend(colorStart_, colorEnd_, share));
-        }
-        break;
-    default:
+    const TRun run = RunOf(effect_);
+    if (run == TRun::none) {
         painter.fillRect(rect(), QtColor(colorStart_));
+        return;
+    }
+    const int w = width();
+    const int h = height();
+    const bool down = run == TRun::down;
+    const int lines = down ? h : w;
+    for (int i = 0; i < lines; ++i) {
+        const QColor color = Blend(colorStart_, colorEnd_, EndShare(effect_, RampAt(i, lines)));
+        if (down) painter.fillRect(0, i, w, 1, color);
+        else painter.fillRect(i, 0, 1, h, color);
     }
 }
 

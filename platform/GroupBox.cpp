@@ -53,20 +53,9 @@ void TGroupBox::DrawCaption(QPainter& painter, const QRect& place) {
 
 TDSGroupBox::TDSGroupBox(QWidget* parent) : TGroupBox(parent) {}
 
-void TDSGroupBox::SetGroupType(TGroupType type) {
-    groupType_ = type;
-    update();
-}
-
-void TDSGroupBox::SetShadowColor(TColor color) {
-    shadowColor_ = color;
-    update();
-}
-
-void TDSGroupBox::SetEnhanceCaption(bool enhance) {
-    enhanceCaption_ = enhance;
-    update();
-}
+void TDSGroupBox::SetGroupType(TGroupType type) { ChangeLook(groupType_, type); }
+void TDSGroupBox::SetShadowColor(TColor color) { ChangeLook(shadowColor_, color); }
+void TDSGroupBox::SetEnhanceCaption(bool enhance) { ChangeLook(enhanceCaption_, enhance); }
 
 int TDSGroupBox::FrameInset() const { return groupType_ == TGroupType::Raised3DShadow ? kShadowDepth : 0; }
 

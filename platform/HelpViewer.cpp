@@ -8,7 +8,7 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/HelpText.h"
+#include "platform/core/HelpText.h"
 
 namespace plat {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "platform/Dispatch.h"
-#include "platform/JpegDecoder.h"
-#include "platform/RgbImage.h"
+#include "platform/core/JpegDecoder.h"
+#include "platform/core/RgbImage.h"
 
 namespace plat {
 
@@ -59,7 +59,7 @@ TImage::TImage(QWidget* parent) : TControl(parent) { setMouseTracking(true); }
 
 void TImage::SetPicture(TStoredPicture picture) {
     picture_ = std::move(picture);
-    update();
+    Invalidate();
 }
 
 void TImage::paintEvent(QPaintEvent*) {
@@ -78,15 +78,8 @@ void TImage::mouseMoveEvent(QMouseEvent* event) {
 
 TBevel::TBevel(QWidget* parent) : TControl(parent) {}
 
-void TBevel::SetShape(TBevelShape shape) {
-    shape_ = shape;
-    update();
-}
-
-void TBevel::SetStyle(TBevelStyle style) {
-    style_ = style;
-    update();
-}
+void TBevel::SetShape(TBevelShape shape) { ChangeLook(shape_, shape); }
+void TBevel::SetStyle(TBevelStyle style) { ChangeLook(style_, style); }
 
 void TBevel::paintEvent(QPaintEvent*) {
     const QColor light = QtColor(clBtnHighlight);

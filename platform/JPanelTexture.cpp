@@ -9,24 +9,15 @@ namespace plat {
 
 TJPanelTexture::TJPanelTexture(QWidget* parent) : TControl(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void TJPanelTexture::SetJStyleTexture(TTextureStyle style) {
-    if (style_ == style) return;
-    style_ = style;
-    update();
-}
+void TJPanelTexture::SetJStyleTexture(TTextureStyle style) { ChangeLook(style_, style); }
 
+// The picture shown through the transparent colour is made again at the next paint.
 void TJPanelTexture::SetJTransColor(TColor color) {
-    if (transColor_ == color) return;
-    transColor_ = color;
-    shown_ = QImage();
-    update();
+    if (ChangeLook(transColor_, color)) shown_ = QImage();
 }
 
 void TJPanelTexture::SetJTransparent(bool transparent) {
-    if (transparent_ == transparent) return;
-    transparent_ = transparent;
-    shown_ = QImage();
-    update();
+    if (ChangeLook(transparent_, transparent)) shown_ = QImage();
 }
 
 void TJPanelTexture::SetPicture(const QImage& picture) {

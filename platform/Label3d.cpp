@@ -9,20 +9,9 @@ namespace plat {
 
 TmyLabel3d::TmyLabel3d(QWidget* parent) : TControl(parent) {}
 
-void TmyLabel3d::SetTransparent(bool transparent) {
-    transparent_ = transparent;
-    update();
-}
-
-void TmyLabel3d::SetAStyle3D(TStyle3D style) {
-    style_ = style;
-    update();
-}
-
-void TmyLabel3d::SetAShadeLTSet(bool set) {
-    shadeLeftTop_ = set;
-    update();
-}
+void TmyLabel3d::SetTransparent(bool transparent) { ChangeLook(transparent_, transparent); }
+void TmyLabel3d::SetAStyle3D(TStyle3D style) { ChangeLook(style_, style); }
+void TmyLabel3d::SetAShadeLTSet(bool set) { ChangeLook(shadeLeftTop_, set); }
 
 void TmyLabel3d::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -10,23 +10,9 @@ namespace plat {
 
 TMaxGradPanel::TMaxGradPanel(QWidget* parent) : TControl(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void TMaxGradPanel::SetDirection(TMaxDirection direction) {
-    if (direction_ == direction) return;
-    direction_ = direction;
-    update();
-}
-
-void TMaxGradPanel::SetHigherColor(TColor color) {
-    if (higherColor_ == color) return;
-    higherColor_ = color;
-    update();
-}
-
-void TMaxGradPanel::SetLowerColor(TColor color) {
-    if (lowerColor_ == color) return;
-    lowerColor_ = color;
-    update();
-}
+void TMaxGradPanel::SetDirection(TMaxDirection direction) { ChangeLook(direction_, direction); }
+void TMaxGradPanel::SetHigherColor(TColor color) { ChangeLook(higherColor_, color); }
+void TMaxGradPanel::SetLowerColor(TColor color) { ChangeLook(lowerColor_, color); }
 
 // The directions lie this way, HigherColor first:
 // - Max_Vertical: HigherColor at the top edge, LowerColor at the bottom edge;

@@ -3,28 +3,48 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QUrl>
+#include <fcntl.h>
 
-#include "platform/WaveFile.h"
+#include "platform/core/WaveFile.h"
 
 namespace plat {
 
 namespace {
-// One effect for the whole run.
+// One effect for the whole run, and the file it plays.
 QSoundEffect* effect = nullptr;
+std::unique_ptr<TSoundSource> source;
 
 void PlayOnDefaultOutput(const std::string& file) {
     if (QMediaDevices::audioOutputs().isEmpty()) return;
     if (!effect) effect = new QSoundEffect(qApp);
-    const QUrl source = QUrl::fromLocalFile(QString::fromStdString(file));
-    if (effect->source() != source) effect->setSource(source);
+    if (!source || source->File() != file) {
+        // The new source is made while the old one still holds its file, so the two are never
+        // named by the same descriptor.
+        auto next = std::make_unique<TSoundSource>(file);
+        effect->setSource(next->Url());
+        source = std::move(next);
+    }
     effect->play();
 }
 
 bool PlayingOnDefaultOutput() { return effect && effect->isPlaying(); }
 }  // namespace
+
+TSoundSource::TSoundSource(const std::string& file) : file_(file) {
+    const QByteArray bytes = QByteArray::fromStdString(file);
+    const QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) == bytes) {
+        url_ = QUrl::fromLocalFile(name);
+        return;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    held_.emplace(fd);
+    url_ = QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(fd));
+}
 
 TMediaPlayer::TMediaPlayer(QObject* owner) : QObject(owner) {}
 

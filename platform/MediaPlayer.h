@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/core/UniqueFd.h"
 
 class QSoundEffect;
 
@@ -41,6 +45,22 @@ public:
 
 private:
     bool open_ = false;
+};
+
+// A sound file named so that Qt's sound effect can read it. Qt names files by text: a path whose bytes
+// are no UTF-8 text (a folder named in an old code page) would reach it with those bytes replaced, so
+// such a file is opened here and named by its open descriptor, which stays open while the source lives.
+class TSoundSource {
+public:
+    explicit TSoundSource(const std::string& file);
+    const std::string& File() const { return file_; }
+    // Empty when the file cannot be opened.
+    const QUrl& Url() const { return url_; }
+
+private:
+    std::string file_;
+    std::optional<UniqueFd> held_;
+    QUrl url_;
 };
 
 }  // namespace plat

@@ -12,40 +12,26 @@
 
 namespace plat {
 
+TMenuItem* TMenuItemOwner::Add(TMenuItem* item) {
+    item->setParent(this);
+    items_.push_back(item);
+    ItemAdded(item);
+    return item;
+}
+
 TMenuItem::TMenuItem(const QString& caption, const QKeySequence& shortcut, TNotifyEvent onClick)
     : OnClick(std::move(onClick)), caption_(caption), shortcut_(shortcut) {}
 
 TMenuItem::~TMenuItem() = default;
 
-void TMenuItem::SetCaption(const QString& caption) {
-    caption_ = caption;
-    SyncAction();
-}
-
-void TMenuItem::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    SyncAction();
-}
-
-void TMenuItem::SetChecked(bool checked) {
-    checked_ = checked;
-    SyncAction();
-}
-
-void TMenuItem::SetVisible(bool visible) {
-    visible_ = visible;
-    SyncAction();
-}
+void TMenuItem::SetCaption(const QString& caption) { Change(caption_, caption); }
+void TMenuItem::SetEnabled(bool enabled) { Change(enabled_, enabled); }
+void TMenuItem::SetChecked(bool checked) { Change(checked_, checked); }
+void TMenuItem::SetVisible(bool visible) { Change(visible_, visible); }
 
 void TMenuItem::Click() {
     if (!enabled_) return;
     if (OnClick) OnClick();
-}
-
-TMenuItem* TMenuItem::Add(TMenuItem* item) {
-    item->setParent(this);
-    items_.push_back(item);
-    return item;
 }
 
 QAction* TMenuItem::Action() {
@@ -74,24 +60,12 @@ void TMenuItem::SyncAction() {
     action_->setChecked(checked_);
 }
 
-TMenuItem* TMainMenu::Add(TMenuItem* item) {
-    item->setParent(this);
-    items_.push_back(item);
-    return item;
-}
-
-TMenuItem* TPopupMenu::Add(TMenuItem* item) {
-    item->setParent(this);
-    items_.push_back(item);
-    return item;
-}
-
 QMenu* TPopupMenu::MakeMenu() { return new QMenu; }
 
 void TPopupMenu::Popup(int x, int y) {
     QMenu* menu = MakeMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose, false);
-    for (TMenuItem* item : items_)
+    for (TMenuItem* item : Items())
         if (item->Visible()) menu->addAction(item->Action());
     menu->exec(QPoint(x, y));
     delete menu;
@@ -135,13 +109,8 @@ QMenu* TBarPopupMenu::MakeMenu() {
     return new BarMenu(BarText, BarFont.ToQFont(), QtColor(BarColor));
 }
 
-TSysPopupMenu::TSysPopupMenu(TForm* form) : QObject(form), form_(form) {}
+TSysPopupMenu::TSysPopupMenu(TForm* form) : TMenuItemOwner(form), form_(form) {}
 
-TMenuItem* TSysPopupMenu::Add(TMenuItem* item) {
-    item->setParent(this);
-    items_.push_back(item);
-    form_->AddWindowMenuItem(item);
-    return item;
-}
+void TSysPopupMenu::ItemAdded(TMenuItem* item) { form_->AddWindowMenuItem(item); }
 
 }  // namespace plat

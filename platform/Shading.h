@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QRect>
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 
 class QPainter;
 

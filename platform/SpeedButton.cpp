@@ -9,15 +9,8 @@ namespace plat {
 
 TSpeedButton::TSpeedButton(QWidget* parent) : TFlatButton(parent) {}
 
-void TSpeedButton::SetFlat(bool flat) {
-    flat_ = flat;
-    update();
-}
-
-void TSpeedButton::SetGlyph(const QImage& glyph) {
-    glyph_ = glyph;
-    update();
-}
+void TSpeedButton::SetFlat(bool flat) { ChangeLook(flat_, flat); }
+void TSpeedButton::SetGlyph(const QImage& glyph) { ChangeLook(glyph_, glyph); }
 
 void TSpeedButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

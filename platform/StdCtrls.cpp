@@ -17,7 +17,7 @@ TStatusBar::TStatusBar(QWidget* parent) : TControl(parent) {
 
 void TStatusBar::AddPanel(int width, const QString& text) {
     panels_.push_back({text, width});
-    update();
+    Invalidate();
 }
 
 void TStatusBar::SetPanelText(int index, const QString& text) {
@@ -25,7 +25,7 @@ void TStatusBar::SetPanelText(int index, const QString& text) {
     if (panel.Text == text) return;
     panel.Text = text;
     ShownTextChanged();
-    update();
+    Invalidate();
 }
 
 QString TStatusBar::ShownText() const {

@@ -6,7 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/GradBtn.h"
 #include "platform/GradPan.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/JPanelTexture.h"
 #include "platform/MaxGradPanel.h"
 #include "platform/MediaPlayer.h"

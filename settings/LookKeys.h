@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/Font.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "ui/GameState.h"
 #include "ui/Unit1.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Edit.h"
 #include "platform/GradPan.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/JPanelTexture.h"
 #include "platform/RadioButton.h"
 #include "ui/GameState.h"

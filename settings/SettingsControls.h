@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 #include "platform/ComboBox.h"
 #include "platform/GradBtn.h"
 #include "platform/GradPan.h"

@@ -1,7 +1,7 @@
 // The progress recount from the stored solved markers, and the task panel of the status bar.
 #include <string>
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/StdCtrls.h"
 #include "shell/core/ProgressText.h"
 #include "tasks/core/SolvedMarkers.h"

@@ -3,10 +3,10 @@
 
 #include "platform/Application.h"
 #include "platform/Dispatch.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
-#include "platform/Ticks.h"
+#include "platform/core/Ticks.h"
 #include "shell/core/StartupWait.h"
 #include "ui/GameState.h"
 #include "ui/Unit1.h"

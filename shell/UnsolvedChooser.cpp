@@ -4,7 +4,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/EncartaButton.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/ListBox.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"

@@ -1,7 +1,7 @@
 // The game's shared state.
 #include "ui/GameState.h"
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 namespace tolvi {
 

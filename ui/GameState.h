@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 #include "platform/GradBtn.h"
 #include "tasks/core/TaskGrid.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "MediaTestFiles.h"
-#include "platform/BmpFile.h"
-#include "platform/Colors.h"
-#include "platform/MediaFile.h"
+#include "platform/core/BmpFile.h"
+#include "platform/core/Colors.h"
+#include "platform/core/MediaFile.h"
 
 using namespace plat;
 using namespace mediatest;

@@ -1,7 +1,7 @@
 // Colour values as the settings file stores them.
 #include <gtest/gtest.h>
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 
 using namespace plat;
 

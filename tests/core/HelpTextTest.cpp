@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/HelpText.h"
+#include "platform/core/HelpText.h"
 
 using plat::HelpToHtml;
 

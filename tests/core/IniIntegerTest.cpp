@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 using plat::ParseIniInteger;
 

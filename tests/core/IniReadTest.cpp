@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/TempFolder.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 using plat::TIniFile;
 

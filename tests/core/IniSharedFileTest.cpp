@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "core/TempFolder.h"
-#include "platform/IniFile.h"
-#include "platform/SafeFile.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/SafeFile.h"
 
 using plat::TIniFile;
 using plat::safefile::IsTemporaryName;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/TempFolder.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 using plat::EIniFileException;
 using plat::TIniFile;

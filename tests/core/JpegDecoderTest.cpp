@@ -8,7 +8,7 @@
 
 #include <jpeglib.h>
 
-#include "platform/JpegDecoder.h"
+#include "platform/core/JpegDecoder.h"
 
 using namespace plat;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 
 namespace mediatest {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "MediaTestFiles.h"
-#include "platform/WaveFile.h"
+#include "platform/core/WaveFile.h"
 
 using namespace plat;
 using namespace mediatest;

@@ -2,7 +2,7 @@
 // is larger than its bytes can paint (a run of two bytes paints at most 255 pixels, a byte of
 // uncompressed data at most 8), so a small file never takes a large amount of memory.
 #include "FuzzCheck.h"
-#include "platform/BmpFile.h"
+#include "platform/core/BmpFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     plat::RgbImage image;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/HelpText.h"
+#include "platform/core/HelpText.h"
 
 namespace {
 

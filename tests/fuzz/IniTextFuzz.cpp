@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/IniFile.h"
-#include "platform/IniText.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/IniText.h"
 
 namespace {
 

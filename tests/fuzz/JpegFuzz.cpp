@@ -1,7 +1,7 @@
 // Fuzzes the JPEG decoder. Properties: a picture that decodes has the size its header gives and
 // holds exactly its pixels; nothing ends the process.
 #include "FuzzCheck.h"
-#include "platform/JpegDecoder.h"
+#include "platform/core/JpegDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     int width = 0, height = 0;

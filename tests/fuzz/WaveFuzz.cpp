@@ -1,7 +1,7 @@
 // Fuzzes the wave file check. Properties: an accepted file has a format the player can play and
 // counts no more sample bytes than the file holds.
 #include "FuzzCheck.h"
-#include "platform/WaveFile.h"
+#include "platform/core/WaveFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     plat::WaveInfo info;

@@ -10,7 +10,7 @@
 
 #include "platform/EditN.h"
 #include "platform/EncartaButton.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/ListBox.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
@@ -189,7 +189,7 @@ TEST_P(TaskChooserBoundsTest, AreKeptHoweverTheChooserCloses) {
         std::function<void()> close;
     } ways[] = {
         {"Cancel", [] { QTest::mouseClick(Form8->EncartaButton2, Qt::LeftButton, {}, QPoint(10, 10)); }},
-        {"window manager", [] { Form8->close(); }},
+        {"window manager", [] { Form8->QWidget::close(); }},
         {"code", [] { Form8->Close(); }},
     };
     StartAt(task);
@@ -333,7 +333,7 @@ TEST_F(ChoosersTest, PickingOrCancellingAtTheEndsOfTheRangeKeepsTheBounds) {
     OpenUnsolvedChooser([] {
         Key(Qt::Key_End);
         EXPECT_TRUE(Form1->Prev->Enabled());  // both stay enabled while the chooser is up
-        Form9->close();                       // a preview, then the window manager's close
+        Form9->QWidget::close();                       // a preview, then the window manager's close
     });
     EXPECT_EQ(CurrentTask, 114);
     EXPECT_EQ(SampleCaption(), "Показать образец");
@@ -385,7 +385,7 @@ TEST_F(ChoosersTest, TheChooserReopensWhereItWasLeft) {
     OpenUnsolvedChooser([] {
         EXPECT_EQ(Form9->Left(), 123);
         EXPECT_EQ(Form9->Top(), 77);
-        Form9->move(Form9->pos() + QPoint(40, 30));  // the player drags it
+        Form9->QWidget::move(Form9->pos() + QPoint(40, 30));  // the player drags it
         QApplication::processEvents();
         Press(Form9->EncartaButton1);
     });

@@ -110,7 +110,7 @@ TEST_F(FrameTest, ResizingRecentresTheBoardAndKeepsTheMinimumSize) {
     EXPECT_EQ(Form1->Width(), 446);
     EXPECT_EQ(Form1->Panel1->Left(), (446 - 137) / 2);
     // A size the window manager gives (a drag of the frame) runs the same rule.
-    Form1->resize(800, 600);
+    Form1->QWidget::resize(800, 600);
     QApplication::processEvents();
     EXPECT_EQ(Form1->Panel1->Left(), (Form1->Width() - 137) / 2);
 }

@@ -77,7 +77,7 @@ protected:
         if (!f.open(QIODevice::ReadOnly)) return {};
         return f.readAll().toStdString();
     }
-    // Makes Conf.ini impossible to write: a directory stands in its place (root ignores file modes).
+    // Makes Conf.ini impossible to write: a directory stands in its place, no file to read or replace.
     void MakeConfUnwritable() const {
         QFile::remove(QString::fromStdString(ConfPath()));
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ConfPath())));

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "platform/Edit.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/GradPan.h"
 #include "platform/JPanelTexture.h"
 #include "platform/RadioButton.h"

@@ -19,7 +19,7 @@
 #include "board/Completion.h"
 #include "platform/Dialogs.h"
 #include "platform/Image.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/Menus.h"
 #include "platform/NpsUrl.h"
 #include "platform/StdCtrls.h"
@@ -141,7 +141,7 @@ TEST(StoredPicture, PicturesThatDoNotDecodeDrawNothingAndTheProgramGoesOn) {
         EXPECT_TRUE(picture.Image().isNull());  // asked again after the failed decode
 
         plat::TImage control;
-        control.resize(300, 225);
+        control.SetBounds(0, 0, 300, 225);
         control.SetPicture(picture);
         const QImage drawn = Drawn(&control);
         EXPECT_EQ(drawn.pixel(0, 0), kUntouched);
@@ -160,21 +160,21 @@ TEST(PictureControl, DrawsThePictureAtItsOwnSizeFromTheTopLeftCorner) {
     plat::TImage control;
     control.SetPicture(picture);
     // Larger than the picture: nothing is stretched or centred, the rest stays undrawn.
-    control.resize(340, 260);
+    control.SetBounds(0, 0, 340, 260);
     QImage drawn = Drawn(&control);
     EXPECT_EQ(drawn.pixel(0, 0), image.pixel(0, 0));
     EXPECT_EQ(drawn.pixel(329, 247), image.pixel(329, 247));
     EXPECT_EQ(drawn.pixel(330, 100), kUntouched);
     EXPECT_EQ(drawn.pixel(100, 248), kUntouched);
     // Smaller: the picture is cut off at the right and bottom, not shrunk.
-    control.resize(100, 50);
+    control.SetBounds(0, 0, 100, 50);
     drawn = Drawn(&control);
     EXPECT_EQ(drawn.pixel(99, 49), image.pixel(99, 49));
 }
 
 TEST(PictureControl, ReportsPointerMovesInPicturePixelsWithNoButtonHeld) {
     plat::TImage control;
-    control.resize(300, 225);
+    control.SetBounds(0, 0, 300, 225);
     std::vector<QPoint> moves;
     control.OnMouseMove = [&](int x, int y) { moves.emplace_back(x, y); };
     for (const QPoint at : {QPoint(0, 0), QPoint(255, 210)}) {

@@ -5,7 +5,7 @@
 
 #include "Solver.h"
 #include "platform/Dispatch.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/MaxGradPanel.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"

@@ -313,7 +313,7 @@ void ExpectBoardShownOn(QWidget* background) {
     for (plat::TControl* control : {static_cast<plat::TControl*>(Form1->Panel1), static_cast<plat::TControl*>(Form1->StB1)}) {
         EXPECT_EQ(control->Parent(), background);
         EXPECT_TRUE(control->Visible());
-        EXPECT_TRUE(control->isVisible());
+        EXPECT_TRUE(control->QWidget::isVisible());
     }
     EXPECT_EQ(background->parentWidget(), Form1->Client());
     EXPECT_TRUE(background->isVisible());
@@ -366,7 +366,7 @@ TEST_F(SettingsButtonsTest, ApplyMovesTheBoardAndTheStatusBarOntoTheBackgroundIt
     PressApply();
     EXPECT_EQ(Form1->StB1->Parent(), Form1->MaxGradPanel1);
     EXPECT_FALSE(Form1->StB1->Visible());
-    EXPECT_TRUE(Form1->Panel1->isVisible());
+    EXPECT_TRUE(Form1->Panel1->QWidget::isVisible());
 }
 
 TEST_F(SettingsButtonsTest, TheMenuBoxesShowTheContextMenuItemsAndOkStoresThem) {

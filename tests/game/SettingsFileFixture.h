@@ -13,7 +13,7 @@
 
 #include "SettingsFixture.h"
 #include "platform/EncartaButton.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 namespace tolvi::testing {
 

@@ -162,7 +162,7 @@ TEST_F(SettingsWindowLifeTest, TheCloseBoxOnlyHidesTheWindowAndTheNextCommandOpe
     CountHandlers();
     Form1->N3->Click();
     Form7->CBox5->SetChecked(true);
-    Form7->close();  // the window manager's close: the close box, Alt+F4
+    Form7->QWidget::close();  // the window manager's close: the close box, Alt+F4
     QApplication::processEvents();
     EXPECT_FALSE(Form7->Visible());
     EXPECT_EQ(buttonClicks, 0);

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
 
@@ -97,7 +97,7 @@ TEST_F(StartUpTest, AMaximizedStartReturnsToTheDesignPlacementWhichTheNextCloseS
     WriteConf("[OPTIONS]\nSTATE=1\nTOP=40\nLEFT=30\nHEIGHT=500\nWIDTH=600\n");
     Start();
     ASSERT_EQ(Form1->WindowState(), TWindowState::wsMaximized);
-    Form1->showNormal();  // as the window manager restores it
+    Form1->QWidget::showNormal();  // as the window manager restores it
     QApplication::processEvents();
     EXPECT_EQ(Form1->frameGeometry(), QRect(197, 85, 446, 436));
     Form1->Close();
@@ -170,7 +170,7 @@ TEST_P(CloseWayTest, ClosesTheWindowAndStoresTheOptions) {
 INSTANTIATE_TEST_SUITE_P(EveryCloseCommand, CloseWayTest,
                          ::testing::Values(CloseWay{"Exit", [] { Form1->N10->Click(); }},
                                            CloseWay{"ContextExit", [] { Form1->N32->Click(); }},
-                                           CloseWay{"CloseBox", [] { Form1->close(); }}),
+                                           CloseWay{"CloseBox", [] { Form1->QWidget::close(); }}),
                          [](const ::testing::TestParamInfo<CloseWay>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,7 +22,7 @@ check() {
 sources() { find "$@" -name '*.h' -o -name '*.cpp'; }
 
 mapfile -t platform < <(sources platform)
-mapfile -t core < <(sources tasks/core board/core shell/core)
+mapfile -t core < <(sources platform/core tasks/core board/core shell/core)
 mapfile -t ui < <(sources ui)
 mapfile -t subsystems < <(sources tasks board sample settings)
 

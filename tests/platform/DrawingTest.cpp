@@ -426,7 +426,7 @@ TEST_F(CellInput, ClickRepaintsFirstAndHandlesNoPendingEventBeforeItsHandler) {
         paints.count = 0;
         pendingRan = false;
         QTimer::singleShot(0, [&] { pendingRan = true; });
-        cell->update();  // an update waiting too: Click must not get it by running the event loop
+        cell->QWidget::update();  // an update waiting too: Click must not get it by running the event loop
         if (byMouse) {
             SendMouse(cell.get(), QEvent::MouseButtonPress, {20, 20});
             SendMouse(cell.get(), QEvent::MouseButtonRelease, {20, 20});
@@ -469,7 +469,7 @@ TEST_F(CellInput, HiddenCellHandsTheFocusToTheWindowNotToItsNeighbour) {
 
     SendMouse(hole.get(), QEvent::MouseButtonPress, {20, 20});
     SendMouse(hole.get(), QEvent::MouseButtonRelease, {20, 20});
-    ASSERT_FALSE(hole->isVisible());
+    ASSERT_FALSE(hole->QWidget::isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     if (QWidget* focus = QApplication::focusWidget()) SendKey(focus, Qt::Key_Return);
     EXPECT_EQ(neighbourClicks, 0);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/Application.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

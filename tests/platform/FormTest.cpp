@@ -78,7 +78,7 @@ TEST(FormPlacement, ScreenCentredAtTheFirstShowingOnlyThenWhereItWasLeft) {
     QApplication::processEvents();
     EXPECT_EQ(form.Left(), std::max(0, (screen.width() - form.Width()) / 2));
     EXPECT_EQ(form.Top(), std::max(0, (screen.height() - form.Height()) / 2));
-    form.move(10, 20);
+    form.QWidget::move(10, 20);  // as the player drags it
     QApplication::processEvents();
     form.Hide();
     form.Show();
@@ -105,12 +105,12 @@ TEST(FormPlacement, AMaximizedWindowReturnsToItsNormalRectangle) {
     EXPECT_EQ(QSize(form.Width(), form.Height()), screen);
     EXPECT_EQ(resized, screen);
     for (int round = 0; round < 2; ++round) {
-        form.showNormal();  // as the window manager restores it
+        form.QWidget::showNormal();  // as the window manager restores it
         QApplication::processEvents();
         EXPECT_EQ(QRect(form.Left(), form.Top(), form.Width(), form.Height()), QRect(197, 85, 446, 436));
         EXPECT_EQ(form.frameGeometry(), QRect(197, 85, 446, 436));
         EXPECT_EQ(resized, QSize(446, 436));
-        form.showMaximized();
+        form.QWidget::showMaximized();
         QApplication::processEvents();
         EXPECT_EQ(resized, screen);
     }
@@ -152,7 +152,7 @@ TEST(FormBorder, AModalWindowIsNeverMinimizable) {
     bool minimizeBox = true, cameBack = false;
     WhenModal([&] {
         minimizeBox = form.windowFlags() & Qt::WindowMinimizeButtonHint;
-        form.showMinimized();  // what a window manager that draws the box all the same does
+        form.QWidget::showMinimized();  // what a window manager that draws the box all the same does
         cameBack = QTest::qWaitFor([&] { return form.WindowState() == TWindowState::wsNormal && form.isVisible(); });
         form.Close();
     });
@@ -169,8 +169,8 @@ TEST(FormBorder, OnlyAWindowWithAMinimizeBoxStaysMinimized) {
     dialog.SetClientSize(200, 100);
     main.Show();
     dialog.Show();
-    main.showMinimized();
-    dialog.showMinimized();
+    main.QWidget::showMinimized();
+    dialog.QWidget::showMinimized();
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.WindowState() == TWindowState::wsNormal; }));
     EXPECT_EQ(main.WindowState(), TWindowState::wsMinimized);
     main.Hide();
@@ -212,7 +212,7 @@ TEST(FormShowing, ModalResultSetInsideTheLoopIsReturned) {
     WhenModal([&] { form.SetModalResult(mrOk); });
     EXPECT_EQ(form.ShowModal(), mrOk);
     // The window manager's close goes through Close as well.
-    WhenModal([&] { form.close(); });
+    WhenModal([&] { form.QWidget::close(); });
     EXPECT_EQ(form.ShowModal(), mrCancel);
 }
 

@@ -1,10 +1,15 @@
 // The media player: a play while the sound still plays lets it go on; after its end it starts anew.
+// Qt's sound effect reads the sound also from a folder whose name is no UTF-8 text.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSoundEffect>
+#include <QTest>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/TempFolder.h"
 #include "platform/MediaPlayer.h"
 
 using namespace plat;
@@ -54,4 +59,24 @@ TEST_F(MediaPlayerTest, AClosedPlayerPlaysNothing) {
     player.Close();
     player.Play();
     EXPECT_TRUE(starts.empty());
+}
+
+TEST(SoundSource, QtReadsTheSoundAlsoFromAFolderWhoseNameIsNotUtf8) {
+    const std::string shipped = QCoreApplication::applicationDirPath().toStdString() + "/Applod.wav";
+    TempFolder temp;
+    // A name in UTF-8, and one in code page 1251 with two bytes no UTF-8 text holds, as an old archive
+    // may unpack it.
+    for (const std::string& folder : {temp.Path("Игры"), temp.Path("\xC8\xE3\xF0\xFB-\xFF\xFE")}) {
+        std::filesystem::create_directory(folder);
+        std::filesystem::copy_file(shipped, folder + "/Applod.wav");
+        const TSoundSource source(folder + "/Applod.wav");
+        QSoundEffect effect;
+        effect.setSource(source.Url());
+        // Loading needs no sound card.
+        const auto loaded = [&] {
+            return effect.status() == QSoundEffect::Ready || effect.status() == QSoundEffect::Error;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(loaded)) << folder;
+        EXPECT_EQ(effect.status(), QSoundEffect::Ready) << folder;
+    }
 }

@@ -52,7 +52,7 @@ TEST(ControlFlags, VisibleIsTheControlsOwnFlagNotTheParents) {
     auto* child = new TControl(&parent);
     parent.SetVisible(false);
     EXPECT_TRUE(child->Visible());
-    EXPECT_FALSE(child->isVisible());
+    EXPECT_FALSE(child->QWidget::isVisible());
     child->SetEnabled(false);
     parent.SetEnabled(true);
     EXPECT_FALSE(child->Enabled());
@@ -64,9 +64,9 @@ TEST(ControlFlags, EnabledOfAChildSurvivesADisabledParent) {
     auto* child = new TControl(panel);
     panel->SetEnabled(false);
     EXPECT_TRUE(child->Enabled());
-    EXPECT_FALSE(child->isEnabled());
+    EXPECT_FALSE(child->QWidget::isEnabled());
     panel->SetEnabled(true);
-    EXPECT_TRUE(child->isEnabled());
+    EXPECT_TRUE(child->QWidget::isEnabled());
 }
 
 TEST(ControlFlags, ParentChangeKeepsVisible) {
@@ -82,11 +82,11 @@ TEST(ControlFlags, ParentChangeKeepsVisible) {
     QApplication::processEvents();
     EXPECT_EQ(shown->Parent(), b);
     EXPECT_TRUE(shown->Visible());
-    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->QWidget::isVisible());
     EXPECT_EQ(shown->Left(), 5);
     EXPECT_EQ(shown->Top(), 6);
     EXPECT_FALSE(hidden->Visible());
-    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_FALSE(hidden->QWidget::isVisible());
 }
 
 TEST(ControlFlags, AFormAsParentMeansItsClientArea) {

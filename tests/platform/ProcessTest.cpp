@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/MediaTestFiles.h"
-#include "platform/ExePath.h"
+#include "platform/core/ExePath.h"
 
 using namespace mediatest;
 

@@ -113,7 +113,7 @@ TEST_F(OwnCaptionTest, RolledUpTheWindowShowsItsCaptionBarAloneAndKeepsItsSizeAn
     QTest::mouseClick(roller->Button(), Qt::LeftButton, {}, QPoint(8, 7));
     ASSERT_TRUE(roller->RolledUp());
     // What shows is the frame's top and the caption bar, across the whole width.
-    EXPECT_EQ(form.mask().intersected(form.rect()).boundingRect(), QRect(0, 0, form.width(), 3 + TCaptionBar::kHeight));
+    EXPECT_EQ(form.mask().intersected(form.rect()).boundingRect(), QRect(0, 0, form.QWidget::width(), 3 + TCaptionBar::kHeight));
     EXPECT_EQ(QRect(form.Left(), form.Top(), form.Width(), form.Height()), outer);
     EXPECT_EQ(roller->Button()->Glyph(), TCaptionGlyph::RollDown);
     EXPECT_EQ(roller->Command()->text(), "Развернуть из заголовка");

@@ -1,5 +1,5 @@
 // Reading the executable's path from the system's link, without decoding it.
-#include "platform/ExePath.h"
+#include "platform/core/ExePath.h"
 
 #include <unistd.h>
 

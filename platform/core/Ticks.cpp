@@ -1,5 +1,5 @@
 // The system tick counter.
-#include "platform/Ticks.h"
+#include "platform/core/Ticks.h"
 
 #include <chrono>
 #include <thread>

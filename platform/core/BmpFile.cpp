@@ -1,5 +1,5 @@
 // Bitmap file decoding: headers, palettes, bit fields and run-length data.
-#include "platform/BmpFile.h"
+#include "platform/core/BmpFile.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/MediaFile.h"
+#include "platform/core/LittleEndian.h"
+#include "platform/core/MediaFile.h"
 
 namespace plat {
 
@@ -22,11 +23,6 @@ constexpr std::uint32_t kBiBitfields = 3;
 constexpr std::size_t kFileHeaderBytes = 14;
 constexpr std::size_t kCoreHeaderBytes = 12;
 constexpr std::size_t kInfoHeaderBytes = 40;
-
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t U32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 struct Header {
     std::int64_t width = 0;
@@ -50,34 +46,34 @@ bool KnownInfoHeaderSize(std::size_t bytes) {
 
 bool ReadHeader(const std::uint8_t* data, std::size_t size, Header& h) {
     if (size < kFileHeaderBytes + 4 || data[0] != 'B' || data[1] != 'M') return false;
-    const std::size_t pixelsAt = U32(data + 10);
-    const std::size_t headerBytes = U32(data + 14);
+    const std::size_t pixelsAt = Le32(data + 10);
+    const std::size_t headerBytes = Le32(data + 14);
     std::size_t headerEnd = kFileHeaderBytes + headerBytes;
     std::uint32_t colorsUsed = 0;
 
     if (headerBytes == kCoreHeaderBytes) {
         if (size < headerEnd) return false;
-        h.width = U16(data + 18);
-        h.height = U16(data + 20);
-        h.bpp = U16(data + 24);
+        h.width = Le16(data + 18);
+        h.height = Le16(data + 20);
+        h.bpp = Le16(data + 24);
         if (h.bpp != 1 && h.bpp != 4 && h.bpp != 8 && h.bpp != 24) return false;
         h.paletteEntryBytes = 3;
     } else if (KnownInfoHeaderSize(headerBytes)) {
         if (size < headerEnd) return false;
-        const auto width = static_cast<std::int32_t>(U32(data + 18));
-        const auto height = static_cast<std::int32_t>(U32(data + 22));
+        const auto width = static_cast<std::int32_t>(Le32(data + 18));
+        const auto height = static_cast<std::int32_t>(Le32(data + 22));
         h.width = width;
         h.topDown = height < 0;
         h.height = height < 0 ? -static_cast<std::int64_t>(height) : height;
-        h.bpp = U16(data + 28);
-        h.compression = U32(data + 30);
-        colorsUsed = U32(data + 46);
+        h.bpp = Le16(data + 28);
+        h.compression = Le32(data + 30);
+        colorsUsed = Le32(data + 46);
         if (h.compression == kBiBitfields) {
             // A plain info header is followed by the three masks; the larger ones hold them.
             const std::size_t masksAt = kFileHeaderBytes + kInfoHeaderBytes;
             if (headerBytes == kInfoHeaderBytes) headerEnd += 12;
             if (size < headerEnd) return false;
-            for (int i = 0; i < 3; ++i) h.masks[i] = U32(data + masksAt + 4 * i);
+            for (int i = 0; i < 3; ++i) h.masks[i] = Le32(data + masksAt + 4 * i);
         }
     } else {
         return false;
@@ -210,7 +206,7 @@ bool DecodeRows(const std::uint8_t* data, const Header& h, std::vector<std::uint
                 }
                 default: {
                     const std::uint8_t* p = src + x * (h.bpp / 8);
-                    const std::uint32_t value = h.bpp == 16 ? U16(p) : U32(p);
+                    const std::uint32_t value = h.bpp == 16 ? Le16(p) : Le32(p);
                     for (int c = 0; c < 3; ++c) dst[c] = channels[c].Extract(value);
                     break;
                 }

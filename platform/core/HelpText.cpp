@@ -1,5 +1,5 @@
 // Conversion of the help file's text form to HTML.
-#include "platform/HelpText.h"
+#include "platform/core/HelpText.h"
 
 #include <string_view>
 #include <vector>

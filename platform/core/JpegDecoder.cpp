@@ -1,5 +1,5 @@
 // JPEG decoding through libjpeg with errors turned into a false result.
-#include "platform/JpegDecoder.h"
+#include "platform/core/JpegDecoder.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -34,11 +34,13 @@ void OnMessage(j_common_ptr cinfo, int level) {
 
 void SilentOutput(j_common_ptr) {}
 
-void InstallErrorManager(jpeg_decompress_struct& cinfo, ErrorManager& err) {
+// A decoder with our error handler; its errors jump to `err.back`, which the caller sets next.
+void CreateDecoder(jpeg_decompress_struct& cinfo, ErrorManager& err) {
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = JumpBack;
     err.pub.emit_message = OnMessage;
     err.pub.output_message = SilentOutput;
+    jpeg_create_decompress(&cinfo);
 }
 
 bool SaneSize(JDIMENSION width, JDIMENSION height) {
@@ -68,34 +70,35 @@ void CmykToRgb(const JSAMPLE* in, std::uint8_t* out, bool inverted) {
     out[2] = static_cast<std::uint8_t>((y * k + 127) / 255);
 }
 
-// Decodes into pixels (allocated here) and gives the size; false on any libjpeg error.
-bool DecodeInto(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& pixels, int& width,
-                int& height) {
+// Runs `read` on a decoder that has read the header of the picture in `data`, then destroys the
+// decoder. False when the header tells no picture of a sane size, when `read` says so, and on any
+// libjpeg error, which jumps back here from inside `read`: so `read` too keeps to plain C data.
+template <class Read>
+bool WithHeader(const std::uint8_t* data, std::size_t size, Read&& read) {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
-    InstallErrorManager(cinfo, err);
-    jpeg_create_decompress(&cinfo);
+    CreateDecoder(cinfo, err);
     if (setjmp(err.back)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !SaneSize(cinfo.image_width, cinfo.image_height)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
+    const bool ok = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK &&
+                    SaneSize(cinfo.image_width, cinfo.image_height) && read(cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return ok;
+}
+
+// Decodes the picture whose header `cinfo` has read into `pixels` (allocated here) and gives its size.
+bool DecodePixels(jpeg_decompress_struct& cinfo, std::vector<std::uint8_t>& pixels, int& width, int& height) {
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_calc_output_dimensions(&cinfo);
-    if (!SaneSize(cinfo.output_width, cinfo.output_height)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
+    if (!SaneSize(cinfo.output_width, cinfo.output_height)) return false;
     const std::size_t rowBytes = static_cast<std::size_t>(cinfo.output_width) * 3;
     try {
         pixels.resize(rowBytes * cinfo.output_height);
     } catch (const std::bad_alloc&) {
-        jpeg_destroy_decompress(&cinfo);
         return false;
     }
 
@@ -110,17 +113,13 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, std::vector<std::uin
         std::uint8_t* row = pixels.data() + rowBytes * cinfo.output_scanline;
         JSAMPROW target = row;
         // A memory source never suspends, so a row that does not come is a broken stream.
-        if (jpeg_read_scanlines(&cinfo, cmyk ? scratch : &target, 1) != 1) {
-            jpeg_destroy_decompress(&cinfo);
-            return false;
-        }
+        if (jpeg_read_scanlines(&cinfo, cmyk ? scratch : &target, 1) != 1) return false;
         if (cmyk)
             for (JDIMENSION x = 0; x < cinfo.output_width; ++x) CmykToRgb(scratch[0] + x * 4, row + x * 3, inverted);
     }
     jpeg_finish_decompress(&cinfo);
     width = static_cast<int>(cinfo.output_width);
     height = static_cast<int>(cinfo.output_height);
-    jpeg_destroy_decompress(&cinfo);
     return true;
 }
 
@@ -128,30 +127,19 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, std::vector<std::uin
 
 bool ReadJpegSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
     if (!Usable(data, size)) return false;
-    jpeg_decompress_struct cinfo;
-    ErrorManager err;
-    InstallErrorManager(cinfo, err);
-    jpeg_create_decompress(&cinfo);
-    if (setjmp(err.back)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-    const bool ok =
-        jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK && SaneSize(cinfo.image_width, cinfo.image_height);
-    if (ok) {
+    return WithHeader(data, size, [&](jpeg_decompress_struct& cinfo) {
         width = static_cast<int>(cinfo.image_width);
         height = static_cast<int>(cinfo.image_height);
-    }
-    jpeg_destroy_decompress(&cinfo);
-    return ok;
+        return true;
+    });
 }
 
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, RgbImage& out) {
     if (!Usable(data, size)) return false;
     std::vector<std::uint8_t> pixels;
     int width = 0, height = 0;
-    if (!DecodeInto(data, size, pixels, width, height)) return false;
+    const auto decode = [&](jpeg_decompress_struct& cinfo) { return DecodePixels(cinfo, pixels, width, height); };
+    if (!WithHeader(data, size, decode)) return false;
     out.Width = width;
     out.Height = height;
     out.Pixels = std::move(pixels);

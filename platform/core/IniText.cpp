@@ -1,5 +1,5 @@
 // Line-by-line reading and editing of INI text, forgiving towards files edited by hand.
-#include "platform/IniText.h"
+#include "platform/core/IniText.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,5 +1,5 @@
 // Reading a file whole, and replacing it under a lock through a synced temporary file and a rename.
-#include "platform/SafeFile.h"
+#include "platform/core/SafeFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,6 +14,8 @@
 #include <new>
 #include <thread>
 
+#include "platform/core/UniqueFd.h"
+
 namespace plat::safefile {
 
 namespace {
@@ -24,19 +26,6 @@ std::atomic<std::uint64_t> wholeReads{0};
 // and the write fails rather than hanging the game.
 constexpr std::chrono::seconds kLockWait{10};
 constexpr std::chrono::milliseconds kLockRetry{5};
-
-// Closes the descriptor on every way out.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() { if (fd_ >= 0) ::close(fd_); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 bool SameTime(const std::timespec& a, const std::timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
@@ -160,7 +149,7 @@ int CreateTemporary(const std::string& folder, const std::string& name, std::str
 bool ReplaceWith(const std::string& target, const std::string& folder, std::string_view bytes,
                  const struct stat* previous, std::optional<Stamp>& written) {
     std::string tempPath;
-    Fd fd(CreateTemporary(folder, NameOf(target), tempPath));
+    UniqueFd fd(CreateTemporary(folder, NameOf(target), tempPath));
     if (fd.get() < 0) return false;
 
     bool ok = WriteAll(fd.get(), bytes);
@@ -176,7 +165,7 @@ bool ReplaceWith(const std::string& target, const std::string& folder, std::stri
         return false;
     }
     // Make the rename itself durable; the new file is complete either way.
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     written = StampOfFd(fd.get());
     return true;
@@ -197,7 +186,7 @@ std::optional<Stamp> StampOf(const std::string& path) {
 
 std::optional<Snapshot> ReadWhole(const std::string& path) {
     // O_NONBLOCK keeps a pipe or device put in the file's place from hanging the game.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return std::nullopt;
     const std::optional<Stamp> before = StampOfFd(fd.get());
     if (!before) return std::nullopt;
@@ -247,7 +236,7 @@ std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std
     struct stat st {};
     bool exists = false;
     if (!CheckTarget(*target, st, exists) || !CheckFolder(folder)) return std::nullopt;
-    const Fd lock(TakeLock(*target));
+    const UniqueFd lock(TakeLock(*target));
     if (lock.get() < 0) return std::nullopt;
     // Another copy may have changed the file while we waited.
     if (!CheckTarget(*target, st, exists)) return std::nullopt;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/IniText.h"
-#include "platform/SafeFile.h"
+#include "platform/core/IniText.h"
+#include "platform/core/SafeFile.h"
 
 namespace plat {
 

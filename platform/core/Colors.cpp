@@ -1,5 +1,5 @@
 // Turning stored colour values into red, green and blue.
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 
 #include <array>
 

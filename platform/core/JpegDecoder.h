@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/RgbImage.h"
+#include "platform/core/RgbImage.h"
 
 namespace plat {
 

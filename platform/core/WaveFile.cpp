@@ -1,11 +1,12 @@
 // Walking the chunks of a RIFF/WAVE file to find its sample format and data.
-#include "platform/WaveFile.h"
+#include "platform/core/WaveFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/MediaFile.h"
+#include "platform/core/LittleEndian.h"
+#include "platform/core/MediaFile.h"
 
 namespace plat {
 
@@ -20,25 +21,21 @@ constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr std::uint8_t kPcmSubFormat[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
                                             0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t U32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 bool Is(const std::uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
 
 bool ReadFormat(const std::uint8_t* p, std::uint64_t bytes, WaveInfo& info) {
     if (bytes < 16) return false;
-    const std::uint16_t tag = U16(p);
+    const std::uint16_t tag = Le16(p);
     if (tag == kFormatExtensible) {
         // cbSize at 16 must cover the 22 extension bytes that end with the sub-format.
-        if (bytes < 40 || U16(p + 16) < 22 || std::memcmp(p + 24, kPcmSubFormat, 16) != 0) return false;
+        if (bytes < 40 || Le16(p + 16) < 22 || std::memcmp(p + 24, kPcmSubFormat, 16) != 0) return false;
     } else if (tag != kFormatPcm) {
         return false;
     }
-    const int channels = U16(p + 2);
-    const std::uint32_t rate = U32(p + 4);
-    const int blockAlign = U16(p + 12);
-    const int bits = U16(p + 14);
+    const int channels = Le16(p + 2);
+    const std::uint32_t rate = Le32(p + 4);
+    const int blockAlign = Le16(p + 12);
+    const int bits = Le16(p + 14);
     if (channels < 1 || channels > 2) return false;
     if (bits != 8 && bits != 16) return false;
     if (rate < 1000 || rate > 192000) return false;
@@ -53,13 +50,13 @@ bool ReadFormat(const std::uint8_t* p, std::uint64_t bytes, WaveInfo& info) {
 bool ParseWave(const std::uint8_t* data, std::size_t available, std::uint64_t total, WaveInfo& out) {
     if (data == nullptr || available < 12 || !Is(data, "RIFF") || !Is(data + 8, "WAVE")) return false;
     // The RIFF size bounds the chunks; a file cut short bounds them more.
-    const std::uint64_t end = std::min<std::uint64_t>(total, 8 + static_cast<std::uint64_t>(U32(data + 4)));
+    const std::uint64_t end = std::min<std::uint64_t>(total, 8 + static_cast<std::uint64_t>(Le32(data + 4)));
     WaveInfo info;
     bool haveFormat = false;
     std::uint64_t pos = 12;
     while (pos + 8 <= end && pos + 8 <= available) {
         const std::uint8_t* chunk = data + pos;
-        const std::uint64_t bytes = U32(chunk + 4);
+        const std::uint64_t bytes = Le32(chunk + 4);
         const std::uint64_t body = pos + 8;
         if (Is(chunk, "fmt ") && !haveFormat) {  // the player reads the first one
             if (body + bytes > end || body + bytes > available) return false;

@@ -1,5 +1,5 @@
 // Non-blocking, size-capped reads of picture and sound files.
-#include "platform/MediaFile.h"
+#include "platform/core/MediaFile.h"
 
 #include <cerrno>
 #include <new>
@@ -7,23 +7,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace plat {
+#include "platform/core/UniqueFd.h"
 
-namespace {
-// Closes the descriptor on every way out of the read.
-struct FdGuard {
-    int fd;
-    ~FdGuard() { ::close(fd); }
-};
-}  // namespace
+namespace plat {
 
 bool ReadMediaFile(const std::string& path, std::size_t readLimit, std::vector<std::uint8_t>& out,
                    std::size_t& fileSize) {
     if (path.empty()) return false;
     // O_NONBLOCK: opening a FIFO with no writer, or a device, must return at once.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int fd = file.get();
     if (fd < 0) return false;
-    FdGuard guard{fd};
 
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/RgbImage.h"
+#include "platform/core/RgbImage.h"
 
 namespace plat {
 

@@ -1,11 +1,11 @@
 // The settings file object: typed reads with defaults, writes that reach the file at once.
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 #include <new>
 #include <optional>
 #include <utility>
 
-#include "platform/SafeFile.h"
+#include "platform/core/SafeFile.h"
 
 namespace plat {
 
