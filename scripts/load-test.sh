@@ -29,12 +29,18 @@ cd build
 failures=()
 real_runs=0
 real_failed=0
+# The real-window script says when a window did not react and it clicked or asked for the keyboard
+# again, as a person would: counted, so a growing number shows.
+again=0
 mapfile -t real_tests < <(ctest -N -R '^RealWindow\.' | sed -n 's/^ *Test *#[0-9]*: //p')
 [ ${#real_tests[@]} -eq 2 ] || { echo "expected the two real-window tests, found: ${real_tests[*]:-none}"; exit 1; }
 for name in "${real_tests[@]}"; do
   for run in $(seq "$runs"); do
     real_runs=$((real_runs + 1))
-    if ! ctest -R "^${name//./\\.}\$" --output-on-failure >"$logs/run.log" 2>&1; then
+    status=0
+    ctest -V -R "^${name//./\\.}\$" >"$logs/run.log" 2>&1 || status=$?
+    again=$((again + $(grep -cE ': (clicking|asking) again$' "$logs/run.log" || true)))
+    if [ "$status" -ne 0 ]; then
       real_failed=$((real_failed + 1))
       failures+=("$name, run $run of $runs:"$'\n'"$(tail -n 25 "$logs/run.log")")
     fi
@@ -62,5 +68,5 @@ if [ ${#failures[@]} -gt 0 ]; then
   echo "Failures seen:"
   for f in "${failures[@]}"; do printf '%s\n\n' "$f"; done
 fi
-echo "Under load: $real_failed of $real_runs real-window runs failed; $offscreen_failed of $offscreen_cases other cases failed, each run up to $repeats times."
+echo "Under load: $real_failed of $real_runs real-window runs failed (a click or keyboard request repeated $again times); $offscreen_failed of $offscreen_cases other cases failed, each run up to $repeats times."
 [ "$real_failed" -eq 0 ] && [ "$offscreen_failed" -eq 0 ]
