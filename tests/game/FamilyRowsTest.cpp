@@ -9,6 +9,7 @@
 #include "platform/RadioButton.h"
 #include "platform/SpeedButton.h"
 #include "settings/LookKeys.h"
+#include "settings/PictureSlots.h"
 #include "settings/SettingsControls.h"
 
 namespace tolvi::testing {
@@ -31,6 +32,7 @@ const TFamily kFamilies[] = {
          const TForm7::TPictureSlot slot = Form7->Slot(n);
          return slot.Path && slot.Choice && slot.File;
      }},
+    {"SlotPathKey", TForm7::kPictureSlotCount, [](int n) { return SlotPathKey(n).key != nullptr; }},
     // The colour buttons' bindings to the preview looks.
     {"Binding", TForm7::kColourButtonCount,
      [](int n) {
