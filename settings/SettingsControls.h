@@ -32,7 +32,8 @@ struct TColourButton {
 void SetColourButtonLooks(TForm7& form, int n, plat::TColor color);
 
 // The gradient background's two colours; their change handlers alone give the preview its colours.
-inline const auto kGradientColours = std::to_array<TColourButton>({{1, looks::BackHigherColor}, {2, looks::BackLowerColor}});
+inline const auto kGradientColours =
+    std::to_array<TColourButton>({{1, looks::BackHigherColor}, {2, looks::BackLowerColor}});
 // The picture background's colour, which is also its transparent colour.
 inline const TColourButton kPictureColour{3, looks::BackPictureColor, true};
 // The board panel's two colours.
