@@ -3,6 +3,8 @@
 #include "SettingsFixture.h"
 
 #include <QTest>
+#include <cstdio>
+#include <functional>
 #include <sys/stat.h>
 
 #include "platform/Edit.h"
@@ -110,6 +112,46 @@ TEST_F(PictureSlotsTest, ASettingsFileThatCannotBeWrittenShowsTheErrorAfterThePr
     EXPECT_EQ(Form7->Edit3->Text().toStdString(), good);
     EXPECT_TRUE(Form7->RadioButton9->Checked());
     EXPECT_EQ(Form7->JTPanel1->Picture().size(), QSize(7, 7));
+}
+
+// A big picture would otherwise take its memory once for every panel that loads it.
+TEST_F(PictureSlotsTest, OneFileInEveryPanelIsOneDecodedCopyAndAFileChangedSinceIsReadAgain) {
+    const std::string shared = WriteBitmap("shared.bmp", Qt::red, 6);
+    std::string conf;
+    for (const char* section : {"[BACK]\nVID=0\n", "[FIELD]\nVID=1\n"}) {
+        conf += section;
+        for (int n = 1; n <= 3; ++n) conf += "PATH" + std::to_string(n) + "=" + shared + "\n";
+    }
+    OpenSettings(conf);
+    const uchar* const pixels = Form1->JPanelTexture1->Picture().constBits();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(Form1->Panel1->Picture().constBits(), pixels);
+    EXPECT_EQ(Form7->JTPanel1->Picture().constBits(), pixels);
+    EXPECT_EQ(Form7->GradPan1->Picture().constBits(), pixels);
+
+    const struct {
+        const char* how;
+        std::function<void()> change;
+        QColor colour;
+        int size;
+    } changes[] = {
+        {"written again", [&] { WriteBitmap("shared.bmp", Qt::blue, 9); }, Qt::blue, 9},
+        {"replaced by another file",
+         [&] {
+             WriteBitmap("other.bmp", Qt::green, 7);
+             ASSERT_EQ(std::rename(PathOf("other.bmp").c_str(), shared.c_str()), 0);
+         },
+         Qt::green, 7},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        pictureAnswers = {Ok(QString::fromStdString(shared))};
+        Form7->SpeedButton1->Click();
+        EXPECT_EQ(Form7->JTPanel1->Picture().size(), QSize(c.size, c.size)) << c.how;
+        EXPECT_EQ(Form7->JTPanel1->Picture().pixelColor(0, 0), c.colour) << c.how;
+        // The main window keeps what it showed until the new picture is applied.
+        EXPECT_EQ(Form1->JPanelTexture1->Picture().constBits(), pixels) << c.how;
+    }
 }
 
 TEST_F(PictureSlotsTest, ASlotButtonShowsTheFileItsFieldNamesWhenItBecomesSelected) {
