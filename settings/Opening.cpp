@@ -54,9 +54,9 @@ void ApplyZeroColourRule(TForm7& f, const TColourButton& b) {
     if (b.zeroColourRule) ApplyZeroColourRule(f, b.n);
 }
 
-// The path fields always show the stored paths, whether or not their files load.
+// The path fields always show the stored paths, whether or not their files load, and keep their bytes.
 void ShowStoredPaths(TForm7& f, const TPictureSlots& page) {
-    for (int i = 0; i < 3; ++i) f.Slot(page.first + i).Path->SetText(PathFieldText(Read(page.paths[i])));
+    for (int i = 0; i < 3; ++i) f.Slot(page.first + i).Path->SetBytes(Read(page.paths[i]));
 }
 
 // " Задний фон ": the kind, the gradient, the placement and colour of the picture, the slots.

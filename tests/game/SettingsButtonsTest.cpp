@@ -401,6 +401,38 @@ TEST_F(SettingsButtonsTest, APathChosenWhileTheWindowIsOpenStaysStoredAfterCance
     EXPECT_TRUE(Form7->RadioButton15->Enabled());
 }
 
+// A path from another code page is kept as its bytes by the opening, so its slot stays usable, Apply
+// shows its picture and OK leaves it stored as it was.
+TEST_F(SettingsButtonsTest, AStoredPathThatIsNoUtf8TextOpensLoadsAndStaysAsStored) {
+    const std::string red = WriteBitmap("fon\xEE.bmp", Qt::red);
+    const std::string blue = WriteBitmap("blue.bmp", Qt::blue);
+    const std::string green = WriteBitmap("\xEF\xEE\xEB\xE5.bmp", Qt::green);
+    // With the stored slot's file out of reach the picture of another slot would show.
+    OpenSettings("[BACK]\nVID=0\nPOS=1\nPATH1=" + red + "\nPATH2=" + blue + "\n[FIELD]\nVID=1\nPIC=2\nPOS=3\nPATH3=" +
+                 green + "\n");
+    TForm7& f = *Form7;
+    EXPECT_EQ(f.Edit1->Bytes(), red);
+    EXPECT_EQ(f.Edit1->Text(), QFile::decodeName(QByteArray::fromStdString(red)));
+    EXPECT_EQ(f.Edit6->Bytes(), green);
+    EXPECT_TRUE(f.RadioButton7->Enabled());
+    EXPECT_TRUE(f.RadioButton17->Enabled());
+    EXPECT_EQ(ColourOf(f.JTPanel1->Picture()), QColor(Qt::red));
+    EXPECT_EQ(ColourOf(f.GradPan1->Picture()), QColor(Qt::green));
+    PressApply();
+    EXPECT_EQ(ColourOf(Form1->JPanelTexture1->Picture()), QColor(Qt::red));
+    EXPECT_EQ(ColourOf(Form1->Panel1->Picture()), QColor(Qt::green));
+    // Another slot chosen and this one again loads the bytes once more.
+    f.RadioButton8->Click();
+    f.RadioButton7->Click();
+    EXPECT_EQ(ColourOf(f.JTPanel1->Picture()), QColor(Qt::red));
+    PressOk();
+    ASSERT_TRUE(errors.isEmpty());
+    EXPECT_EQ(Stored("BACK", "PATH1"), red);
+    EXPECT_EQ(Stored("FIELD", "PATH3"), green);
+    EXPECT_EQ(ColourOf(Form1->JPanelTexture1->Picture()), QColor(Qt::red));
+    EXPECT_EQ(ColourOf(Form1->Panel1->Picture()), QColor(Qt::green));
+}
+
 TEST_F(SettingsButtonsTest, TheNextStartShowsWhatOkStored) {
     const std::string red = WriteBitmap("red.bmp", Qt::red);
     OpenSettings();

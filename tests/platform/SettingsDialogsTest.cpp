@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -250,6 +251,54 @@ INSTANTIATE_TEST_SUITE_P(Paths, PreviewLoadTest,
                                            PreviewCase{"missing.bmp", false, 3, 3}, PreviewCase{"text.bmp", false, 3, 3},
                                            PreviewCase{"pipe.bmp", false, 3, 3}, PreviewCase{"", false, 3, 3},
                                            PreviewCase{"/dev/zero", false, 3, 3}, PreviewCase{"/tmp", false, 3, 3}));
+
+// Names from another code page: the dialog shows each byte that is no UTF-8 text as a replacement
+// sign, and hands back the bytes of the one entry that shows so.
+class NativePathTest : public PreviewTest {
+protected:
+    void SetUp() override {
+        PreviewTest::SetUp();
+        ASSERT_EQ(mkdir(Bytes("\xC4\xE8\xF1\xEA").c_str(), 0700), 0);
+        QFile red(Path("red.bmp"));
+        ASSERT_TRUE(red.open(QIODevice::ReadOnly));
+        const QByteArray bitmap = red.readAll();
+        for (const char* name : {"caf\xE9.bmp", "a\xE8.bmp", "a\xE9.bmp", "\xC4\xE8\xF1\xEA/\xF4\xEE\xED.bmp"}) {
+            std::ofstream out(Bytes(name), std::ios::binary);
+            out.write(bitmap.constData(), bitmap.size());
+            ASSERT_TRUE(out.good()) << name;
+        }
+    }
+    std::string Bytes(const std::string& name) const { return QFile::encodeName(folder.path()).toStdString() + "/" + name; }
+    static QString Shown(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+};
+
+TEST_F(NativePathTest, AChosenNameGoesBackToTheBytesOfTheFileItShows) {
+    const struct {
+        const char* what;
+        std::string shown;  // the bytes whose shown form the dialog hands back
+        std::string bytes;  // what that comes back as
+        bool loads;
+    } cases[] = {
+        {"a UTF-8 name", Bytes("red.bmp"), Bytes("red.bmp"), true},
+        {"a name from another code page", Bytes("caf\xE9.bmp"), Bytes("caf\xE9.bmp"), true},
+        {"such a folder and file", Bytes("\xC4\xE8\xF1\xEA/\xF4\xEE\xED.bmp"),
+         Bytes("\xC4\xE8\xF1\xEA/\xF4\xEE\xED.bmp"), true},
+        {"a typed name of no file", Bytes("missing.bmp"), Bytes("missing.bmp"), false},
+        // Both show alike: the dialog cannot tell which was meant, so neither is taken.
+        {"two names that show alike", Bytes("a\xE9.bmp"), Bytes("a\xEF\xBF\xBD.bmp"), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NativePathOf(Shown(c.shown)), c.bytes) << c.what;
+        QImage picture;
+        EXPECT_EQ(LoadPreviewPicture(Shown(c.shown), picture), c.loads) << c.what;
+        TOpenPictureDialog dialog;
+        SetOpenPictureDialogHook([&] { return Shown(c.shown); });
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.FileName(), Shown(c.shown)) << c.what;
+        EXPECT_EQ(dialog.FileBytes(), c.bytes) << c.what;
+    }
+    ResetOpenPictureDialogHook();
+}
 
 TEST_F(PreviewTest, TheDialogOffersBitmapsAcceptsAnyNameAndPreviewsTheCurrentFile) {
     const auto dialog = MakeOpenPictureDialog("Bitmaps (*.bmp)|*.bmp", folder.path());
