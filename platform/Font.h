@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QString>
+#include <string>
 
 #include "platform/core/Colors.h"
 
@@ -20,6 +21,10 @@ public:
     const QString& Name() const { return name_; }
     // A face name holds at most 31 characters; an empty name leaves the old one.
     void SetName(const QString& name);
+    // The name as bytes, as a settings file stores it: a name that is no UTF-8 text (one from another
+    // code page) keeps its bytes, while Name shows each such byte as a replacement sign.
+    const std::string& NameBytes() const { return nameBytes_; }
+    void SetNameBytes(const std::string& name);
 
     // Height < 0 is the character height in pixels; Size is the same in points (at 96 pixels per inch).
     int Height() const { return height_; }
@@ -40,6 +45,7 @@ public:
 
 private:
     QString name_ = QStringLiteral("MS Sans Serif");
+    std::string nameBytes_ = "MS Sans Serif";
     int height_ = -11;
     TColor color_ = clBlack;
     TFontStyles style_ = 0;

@@ -43,17 +43,24 @@ TEST_F(SettingsButtonsTest, OkRightAfterAFreshStartStoresEveryDefaultAndHidesThe
     EXPECT_EQ(Stored("CUB", "FONTNAME"), "Comic Sans MS");
 }
 
-// The real font dialog, closed with OK and nothing changed, gives the name back as it was named.
+// The real font dialog, closed with OK and nothing changed, gives the name back as it was named: a
+// face a stand-in draws, and a name from another code page, whose bytes its shown form does not give.
 TEST_F(SettingsButtonsTest, TheFontDialogKeepsTheFaceNameThatAStandInDraws) {
-    plat::ResetFontDialogHook();
-    OpenSettings();
-    WhenModal([] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
-    });
-    Form7->DsFancyButton1->Click();
-    EXPECT_EQ(Form7->GradBtn1->Font().Name(), "Comic Sans MS");
-    PressOk();
-    EXPECT_EQ(Stored("CUB", "FONTNAME"), "Comic Sans MS");
+    for (const std::string name : {"Comic Sans MS", "Comic\xE9Sans"}) {
+        SCOPED_TRACE(name);
+        WriteConf("[CUB]\nFONTNAME=" + name + "\n");
+        Restart();
+        plat::ResetFontDialogHook();
+        ShowSettings();
+        WhenModal([] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+        });
+        Form7->DsFancyButton1->Click();
+        EXPECT_EQ(Form7->GradBtn1->Font().Name(), QString::fromStdString(name));
+        EXPECT_EQ(Form7->GradBtn1->Font().NameBytes(), name);
+        PressOk();
+        EXPECT_EQ(Stored("CUB", "FONTNAME"), name);
+    }
 }
 
 struct StoreBackCase {
@@ -108,6 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
         StoreBackCase{"a long font name", "[CUB]\nFONTNAME=Liberation Serif Condensed Extra Long Face\n",
                       {{"CUB", "FONTNAME", "Liberation Serif Condensed Extr"}}},
         StoreBackCase{"an empty font name", "[CUB]\nFONTNAME=\n", {{"CUB", "FONTNAME", "MS Sans Serif"}}},
+        StoreBackCase{"a font name that is no UTF-8 text", "[CUB]\nFONTNAME=Comic\xE9Sans\n",
+                      {{"CUB", "FONTNAME", "Comic\xE9Sans"}}},
+        // 31 characters, whatever their bytes: one each from another code page, two each in Cyrillic.
+        StoreBackCase{"a long font name of another code page",
+                      "[CUB]\nFONTNAME=\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+                      "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF\xE0\xE1\n",
+                      {{"CUB", "FONTNAME",
+                        "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+                        "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE"}}},
+        StoreBackCase{"a long Cyrillic font name", "[CUB]\nFONTNAME=Шрифт с очень длинным именем для кубиков\n",
+                      {{"CUB", "FONTNAME", "Шрифт с очень длинным именем дл"}}},
         StoreBackCase{"colour swap 7", "[CUB]\nINVERS=7\n", {{"CUB", "INVERS", "1"}}},
         StoreBackCase{"a frame width that is no item", "[CUB]\nMARGIN=12\n[CUBB]\nMARGIN=-3\n",
                       {{"CUB", "MARGIN", "-1"}, {"CUBB", "MARGIN", "-1"}}},

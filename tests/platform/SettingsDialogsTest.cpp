@@ -120,10 +120,14 @@ protected:
 
 TEST_F(FontWindowTest, UntouchedItGivesBackTheFontItOpenedOn) {
     // A face that is not installed, a height between whole points and a colour of no name in the list.
+    // A face from another code page, whose bytes its shown name does not give back.
+    TFont otherCodePage("", -15, clBlack);
+    otherCodePage.SetNameBytes("No\xE9" "Face");
     for (const TFont& font : {TFont("Comic Sans MS", -16, clNavy, fsBold | fsItalic), TFont("No Such Face", -13, 0x123456),
-                              TFont("MS Sans Serif", -11, clWindowText, fsUnderline)}) {
+                              TFont("MS Sans Serif", -11, clWindowText, fsUnderline), otherCodePage}) {
         TFontDialogWindow window(font, 6, 26);
         EXPECT_EQ(window.ChosenFont(), font) << font.Name().toStdString();
+        EXPECT_EQ(window.ChosenFont().NameBytes(), font.NameBytes());
         window.accept();
         EXPECT_EQ(window.result(), QDialog::Accepted);
     }
