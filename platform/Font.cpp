@@ -2,8 +2,10 @@
 #include "platform/Font.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace plat {
 
@@ -40,13 +42,17 @@ std::size_t BytesOfCharacters(const std::string& text, int count) {
     return at;
 }
 
+// Rounded, and held within -INT_MAX..INT_MAX where the result would not fit, so that a negated
+// result fits too.
 int MulDiv(int number, int numerator, int denominator) {
-    return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
+    constexpr double kLimit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::round(static_cast<double>(number) * numerator / denominator), -kLimit, kLimit));
 }
 }  // namespace
 
 TFont::TFont(const QString& name, int height, TColor color, TFontStyles style)
-    : height_(height), color_(color) {
+    : color_(color) {
+    SetHeight(height);
     SetName(name);
     SetStyle(style);
 }

@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QString>
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/core/Colors.h"
@@ -28,7 +30,8 @@ public:
 
     // Height < 0 is the character height in pixels; Size is the same in points (at 96 pixels per inch).
     int Height() const { return height_; }
-    void SetHeight(int height) { height_ = height; }
+    // Any height is taken: one below -INT_MAX as -INT_MAX, so that its size in points can be worked out.
+    void SetHeight(int height) { height_ = std::max(height, -std::numeric_limits<int>::max()); }
     int Size() const;
     void SetSize(int points);
 

@@ -110,8 +110,8 @@ void OpenPlayingCubeText(TForm7& f) {
     plat::TFont font = f.GradBtn1->Font();
     SetStoredFaceName(font);
     font.SetStyle(FontStyleFromCode(Read(looks::CubeFontStyle)));
-    font.SetSize(Read(looks::CubeFontSize));
-    font.SetSize(PreviewFontSize(font.Size()));
+    // The size is checked before it is turned into pixels: a huge one would not fit.
+    font.SetSize(PreviewFontSize(Read(looks::CubeFontSize)));
     font.SetColor(Read(looks::CubeFontColor));
     // The preview has its font before the text colour button's handler changes that font's colour.
     f.GradBtn1->SetFont(font);

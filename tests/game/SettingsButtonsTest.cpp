@@ -419,6 +419,50 @@ TEST_F(SettingsButtonsTest, APathChosenWhileTheWindowIsOpenStaysStoredAfterCance
     EXPECT_TRUE(Form7->RadioButton15->Enabled());
 }
 
+// Every stored number of the five sections at the ends of the 32-bit range, and at one whose size in
+// pixels lies beyond it: none is worked with before it is checked, so nothing overflows (a build with
+// the undefined-behaviour sanitizer stops at the first that does), each opens, applies and draws as
+// its fallback says, and OK stores back what the controls then show.
+TEST_F(SettingsButtonsTest, NumbersAtTheEndsOfTheRangeComeToTheirFallbacks) {
+    // Section, key and what OK stores back; nullptr for the stored number itself.
+    const std::array<const char*, 3> keys[] = {
+        {"BACK", "VID", "0"},        {"BACK", "TYPE", "-1"},       {"BACK", "HCOLOR", nullptr},
+        {"BACK", "LCOLOR", nullptr}, {"BACK", "STYLE", "4"},       {"BACK", "PCOLOR", nullptr},
+        {"BACK", "POS", "3"},        {"FIELD", "HCOLOR", nullptr}, {"FIELD", "LCOLOR", nullptr},
+        {"FIELD", "VID", "0"},       {"FIELD", "GRAD", "-1"},      {"FIELD", "PIC", "3"},
+        {"FIELD", "POS", "3"},       {"CUB", "TSTYLE", "2"},       {"CUB", "TSSTYLE", nullptr},
+        {"CUB", "STCOLOR", nullptr}, {"CUB", "FONTSTYLE", "8"},    {"CUB", "FONTSIZE", "12"},
+        {"CUB", "FONTCOLOR", nullptr}, {"CUB", "INVERS", "1"},     {"CUB", "MARGIN", "-1"},
+        {"CUB", "MCOLOR", nullptr},  {"CUB", "SCOLOR", nullptr},   {"CUB", "HCOLOR", nullptr},
+        {"CUB", "LCOLOR", nullptr},  {"CUB", "GRAD", "-1"},        {"CUBB", "MARGIN", "-1"},
+        {"CUBB", "MCOLOR", nullptr}, {"CUBB", "SCOLOR", nullptr},  {"CUBB", "HCOLOR", nullptr},
+        {"CUBB", "LCOLOR", nullptr}, {"CUBB", "GRAD", "-1"},       {"MENU", "1", "1"},
+        {"MENU", "12", "1"}};
+    for (const std::string value : {"1610612736", "-2147483648", "2147483647"}) {
+        SCOPED_TRACE(value);
+        std::string conf, section;
+        for (const auto& [s, key, stored] : keys) {
+            if (s != section) conf += "[" + (section = s) + "]\n";
+            conf += std::string(key) + "=" + value + "\n";
+        }
+        WriteConf(conf);
+        Restart(true);
+        for (int n = 1; n <= kCellCount; ++n) ASSERT_EQ(Cell(n)->Font().Size(), 12) << n;
+        ShowSettings();
+        EXPECT_EQ(Form7->GradBtn1->Font().Size(), 12);
+        Form7->grab();
+        PressApply();
+        Form1->grab();
+        PressOk();
+        Form1->grab();
+        ASSERT_TRUE(errors.isEmpty());
+        for (const auto& [s, key, stored] : keys)
+            EXPECT_EQ(Stored(s, key), std::optional<std::string>(stored ? stored : value)) << s << " " << key;
+        ShowSettings();
+        PressCancel();
+    }
+}
+
 // A path from another code page is kept as its bytes by the opening, so its slot stays usable, Apply
 // shows its picture and OK leaves it stored as it was.
 TEST_F(SettingsButtonsTest, AStoredPathThatIsNoUtf8TextOpensLoadsAndStaysAsStored) {

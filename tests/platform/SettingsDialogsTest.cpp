@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -132,6 +133,52 @@ TEST_F(FontWindowTest, UntouchedItGivesBackTheFontItOpenedOn) {
         EXPECT_EQ(window.result(), QDialog::Accepted);
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// A size in points of any number gives a height in pixels and back without overflowing: one beyond
+// what a height holds stops at the largest height.
+TEST(FontSizes, AnySizeOrHeightConvertsWithoutOverflow) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct {
+        bool points;  // a size in points, else a height
+        int given, height, size;
+    } cases[] = {{true, 18, -24, 18},          {true, 5, -7, 5},
+                 {true, 1610612736, -kMax, 1610612736 - 1}, {true, kMin, kMax, -1610612736 + 1},
+                 {true, kMax, -kMax, 1610612736 - 1},       {false, kMin, -kMax, 1610612736 - 1},
+                 {false, kMax, kMax, -1610612736 + 1}};
+    for (const auto& c : cases) {
+        TFont font;
+        if (c.points)
+            font.SetSize(c.given);
+        else
+            font.SetHeight(c.given);
+        EXPECT_EQ(font.Height(), c.height) << c.given;
+        EXPECT_EQ(font.Size(), c.size) << c.given;
+        EXPECT_GE(font.ToQFont().pixelSize(), 1) << c.given;
+    }
+}
+
+// A name of bytes keeps at most 31 characters as Name shows them: a byte that is no UTF-8 text is
+// one, a character beyond the 16-bit range two.
+TEST(FontNames, ANameOfBytesIsCutToThirtyOneShownCharacters) {
+    const std::string grin = "\xF0\x9F\x98\x80";
+    const struct {
+        const char* what;
+        std::string given, bytes;
+        int shown;
+    } cases[] = {{"another code page", "Comic\xE9Sans", "Comic\xE9Sans", 10},
+                 {"a long one", std::string(40, '\xE9'), std::string(31, '\xE9'), 31},
+                 {"characters beyond 16 bits", [&] { std::string s; for (int i = 0; i < 20; ++i) s += grin; return s; }(),
+                  [&] { std::string s; for (int i = 0; i < 15; ++i) s += grin; return s; }(), 30},
+                 {"a sequence cut short at the end", std::string(30, 'a') + "\xD0", std::string(30, 'a') + "\xD0", 31},
+                 {"nothing keeps the name", "", "MS Sans Serif", 13}};
+    for (const auto& c : cases) {
+        TFont font;
+        font.SetNameBytes(c.given);
+        EXPECT_EQ(font.NameBytes(), c.bytes) << c.what;
+        EXPECT_EQ(font.Name().size(), c.shown) << c.what;
+        EXPECT_EQ(font.Name(), QString::fromUtf8(c.bytes.data(), static_cast<qsizetype>(c.bytes.size()))) << c.what;
+    }
 }
 
 TEST_F(FontWindowTest, TheFieldsGiveTheFontTheColourOnlyWhenPickedInTheList) {
