@@ -41,6 +41,9 @@ TEST_F(PictureSlotsTest, AChosenFileFillsEnablesAndSelectsItsSlotAndIsStoredWhet
     const std::string junk = WriteJunk("junk.bmp");
     const std::string missing = PathOf("missing.bmp");
     ASSERT_EQ(mkfifo(PathOf("pipe.bmp").c_str(), 0600), 0);
+    // Names from another code page, which the dialog shows with replacement signs.
+    ASSERT_EQ(mkdir(PathOf("\xC8\xE3\xF0\xFB").c_str(), 0700), 0);
+    const std::string otherCodePage = WriteBitmap("\xC8\xE3\xF0\xFB/caf\xE9.bmp", Qt::red, 6);
     const struct {
         const char* what;
         std::string path;
@@ -48,7 +51,8 @@ TEST_F(PictureSlotsTest, AChosenFileFillsEnablesAndSelectsItsSlotAndIsStoredWhet
     } files[] = {{"a bitmap", good, true},
                  {"no file", missing, false},
                  {"no bitmap", junk, false},
-                 {"a pipe", PathOf("pipe.bmp"), false}};
+                 {"a pipe", PathOf("pipe.bmp"), false},
+                 {"a name that is no UTF-8 text", otherCodePage, true}};
     Start(false);
     for (int slot = 1; slot <= TForm7::kPictureSlotCount; ++slot) {
         for (const auto& f : files) {
@@ -62,10 +66,11 @@ TEST_F(PictureSlotsTest, AChosenFileFillsEnablesAndSelectsItsSlotAndIsStoredWhet
                 Form7->JTPanel1->SetPicture(before);
             else
                 Form7->GradPan1->SetPicture(before);
-            pictureAnswers = {Ok(QString::fromStdString(f.path))};
+            pictureAnswers = {Ok(QFile::decodeName(QByteArray::fromStdString(f.path)))};
             controls.File->Click();
             const std::string what = "slot " + std::to_string(slot) + ", " + f.what;
-            EXPECT_EQ(controls.Path->Text().toStdString(), f.path) << what;
+            EXPECT_EQ(controls.Path->Text(), QFile::decodeName(QByteArray::fromStdString(f.path))) << what;
+            EXPECT_EQ(controls.Path->Bytes(), f.path) << what;
             EXPECT_TRUE(controls.Choice->Enabled()) << what;
             EXPECT_TRUE(controls.Choice->Checked()) << what;
             EXPECT_EQ(PreviewPicture(slot), f.loads ? QSize(6, 6) : QSize(3, 3)) << what;
