@@ -1,4 +1,5 @@
-// Whole-file reading and crash-safe replacing of small text files shared by running copies.
+// Whole-file reading and crash-safe replacing of small text files shared by running copies, and a
+// rewrite in place where the folder takes no new file.
 #pragma once
 
 #include <sys/types.h>
