@@ -187,6 +187,9 @@ Replaced ReplaceWith(const std::string& target, const std::string& folder, std::
     std::string tempPath;
     UniqueFd fd(CreateTemporary(folder, NameOf(target), tempPath));
     if (fd.get() < 0) return refusal() ? Replaced::Refused : Replaced::Failed;
+    // Held until its stamp is taken: a copy that finds the new file under the name at once must
+    // not rewrite it in place before then, or we would take its text for ours.
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);
 
     // Only root can hand the file back to another owner; anyone else gets a no-op or a refusal.
     bool ok = WriteAll(fd.get(), bytes);
