@@ -11,6 +11,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/JPanelTexture.h"
 #include "platform/RadioButton.h"
+#include "platform/core/Rows.h"
 #include "ui/GameState.h"
 #include "ui/Unit7.h"
 
@@ -25,6 +26,7 @@ bool IsBackgroundSlot(int slot) { return slot <= kSlotsPerPage; }
 }  // namespace
 
 const TLookText& SlotPathKey(int slot) {
+    plat::CheckRowNumber(slot, TForm7::kPictureSlotCount);
     const std::array<TLookText, kSlotsPerPage>& paths = IsBackgroundSlot(slot) ? looks::BackPaths : looks::FieldPaths;
     return paths[(slot - 1) % kSlotsPerPage];
 }
