@@ -1,6 +1,7 @@
 // Writing settings: where each value lands, what stays untouched, and writes that must fail.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -112,7 +113,8 @@ TEST_F(IniWrite, WritesIntoFilesWithStrayCarriageReturnsOrAByteOrderMarkReadBack
         {"doubled CR LF", "[OPTIONS]\r\r\nLAST=5\r\r\nTOP=9\r\r\n", "[OPTIONS]\r\r\nLAST=6\r\nTOP=9\r\r\n"},
         {"a last line that is a section with a lone CR", "[GAME]\n1=1\n[OPTIONS\r", "[GAME]\n1=1\n[OPTIONS\r\nLAST=6\n"},
         {"a last line that is a key with a lone CR", "[OPTIONS]\nTOP=9\r", "[OPTIONS]\nTOP=9\r\nLAST=6\n"},
-        {"a mark before the key's section", "\xEF\xBB\xBF[OPTIONS]\r\nLAST=5\r\n", "\xEF\xBB\xBF[OPTIONS]\r\nLAST=6\r\n"},
+        {"a mark before the key's section", "\xEF\xBB\xBF[OPTIONS]\r\nLAST=5\r\n",
+         "\xEF\xBB\xBF[OPTIONS]\r\nLAST=6\r\n"},
         {"a mark before the section, without the key", "\xEF\xBB\xBF[OPTIONS]\r\nTOP=9\r\n",
          "\xEF\xBB\xBF[OPTIONS]\r\nTOP=9\r\nLAST=6\r\n"},
         {"a mark before another section", "\xEF\xBB\xBF[GAME]\r\n1=1\r\n",
@@ -260,18 +262,17 @@ TEST(IniPlayerWrite, AWritableFileIsWrittenWhereTheFolderTakesNoNewFile) {
     }
 }
 
-// Earlier versions of the game took turns through Conf.ini.lock beside the file; whatever is left
-// under that name, by whichever user, stops no write.
+// Copies once took turns through Conf.ini.lock beside the file; whatever is left under that name,
+// by whichever user, stops no write.
 TEST(IniPlayerWrite, ALeftoverLockFileOfAnyKindStopsNoWrite) {
-    using Make = std::function<void(const TempFolder&)>;
+    using Make = std::function<void(const std::string& lock)>;
     const std::pair<const char*, Make> kinds[] = {
-        {"a directory", [](const TempFolder& f) { std::filesystem::create_directory(f.Path("Conf.ini.lock")); }},
-        {"a link to nothing", [](const TempFolder& f) { std::filesystem::create_symlink("gone", f.Path("Conf.ini.lock")); }},
-        {"a link to the file", [](const TempFolder& f) { std::filesystem::create_symlink("Conf.ini", f.Path("Conf.ini.lock")); }},
-        {"a pipe", [](const TempFolder& f) { ASSERT_EQ(::mkfifo(f.Path("Conf.ini.lock").c_str(), 0600), 0); }},
-        {"a file only its owner may open", [](const TempFolder& f) {
-             f.Put("Conf.ini.lock", "");
-             ASSERT_EQ(::chmod(f.Path("Conf.ini.lock").c_str(), 0600), 0);
+        {"a directory", [](const std::string& lock) { std::filesystem::create_directory(lock); }},
+        {"a link to nothing", [](const std::string& lock) { std::filesystem::create_symlink("gone", lock); }},
+        {"a link to the file", [](const std::string& lock) { std::filesystem::create_symlink("Conf.ini", lock); }},
+        {"a pipe", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+        {"a file only its owner may open", [](const std::string& lock) {
+             ASSERT_EQ(::close(::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600)), 0);
          }},
     };
     for (const auto& [kind, make] : kinds) {
@@ -283,11 +284,11 @@ TEST(IniPlayerWrite, ALeftoverLockFileOfAnyKindStopsNoWrite) {
                 const std::string path = folder.Path("Conf.ini");
                 folder.Put("Conf.ini", "[OPTIONS]\nLAST=3\n");
                 ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-                make(folder);
+                make(folder.Path("Conf.ini.lock"));
                 ASSERT_EQ(::chmod(folder.Root().c_str(), folderMode), 0);
                 const auto lockKind = std::filesystem::symlink_status(folder.Path("Conf.ini.lock")).type();
-                const int status = ExitStatus(InChild([&] { TIniFile(path).WriteInteger("OPTIONS", "LAST", 4); }, player));
-                EXPECT_EQ(status, 0);
+                const pid_t copy = InChild([&] { TIniFile(path).WriteInteger("OPTIONS", "LAST", 4); }, player);
+                EXPECT_EQ(ExitStatus(copy), 0);
                 EXPECT_EQ(folder.Get("Conf.ini"), "[OPTIONS]\nLAST=4\n");
                 EXPECT_EQ(std::filesystem::symlink_status(folder.Path("Conf.ini.lock")).type(), lockKind);
                 EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "Conf.ini.lock"}));
