@@ -240,8 +240,8 @@ bool RewriteInPlace(int fd, std::string_view old, std::string_view bytes, const 
         return false;
     }
     struct stat after {};
-    const auto time = [](const struct stat& st) { return std::tie(st.st_mtim.tv_sec, st.st_mtim.tv_nsec); };
-    if (::fstat(fd, &after) == 0 && time(after) <= time(before)) {
+    const auto modified = [](const struct stat& st) { return std::tie(st.st_mtim.tv_sec, st.st_mtim.tv_nsec); };
+    if (::fstat(fd, &after) == 0 && modified(after) <= modified(before)) {
         timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
         if (++times[1].tv_nsec == 1000000000) times[1] = {before.st_mtim.tv_sec + 1, 0};
         ::futimens(fd, times);
