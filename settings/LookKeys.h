@@ -99,7 +99,7 @@ inline bool ReadMenuKey(int n) { return ConfIni->ReadBool(kMenuSection, std::to_
 // fails; a missing key gives it through the read's default.
 inline void SetStoredFaceName(plat::TFont& font) {
     try {
-        font.SetName(QString::fromStdString(Read(looks::CubeFontName)));
+        font.SetNameBytes(Read(looks::CubeFontName));
     } catch (const std::exception&) {
         font.SetName(QString::fromUtf8(looks::CubeFontName.def));
     }

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/ChildProcess.h"
+#include "core/InChild.h"
 #include "core/TempFolder.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SafeFile.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ChildProcess.h"
+#include "core/InChild.h"
 #include "core/TempFolder.h"
 #include "platform/core/IniFile.h"
 
