@@ -173,6 +173,19 @@ TEST_F(StartUpTest, ASoundValueThatIsNoIntegerReadsAsOn) {
     EXPECT_TRUE(SoundOn);
 }
 
+// As an editor saves UTF-8 with a mark: the player's values must not hide behind it.
+TEST_F(StartUpTest, AFileSavedWithAByteOrderMarkStartsAtItsTaskAndTheCloseKeepsOneOptionsSection) {
+    WriteConf("\xEF\xBB\xBF[OPTIONS]\r\nLAST=5\r\nSTATUS BAR=0\r\n");
+    Start();
+    EXPECT_EQ(CurrentTask, 5);
+    EXPECT_FALSE(Form1->StB1->Visible());
+    Form1->Next->Click();
+    Form1->Close();
+    const std::string text = ReadConf();
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF[OPTIONS]\r\nLAST=6\r\nSTATUS BAR=0\r\n")) << text;
+    EXPECT_EQ(text.find("[OPTIONS]", 4), std::string::npos) << text;
+}
+
 TEST_F(StartUpTest, AnUnwritableSettingsFileShowsTheErrorOnceAndTheWindowStillCloses) {
     Start();
     MakeConfUnwritable();
