@@ -2,7 +2,9 @@
 #include "platform/Font.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <cmath>
+#include <mutex>
 
 namespace plat {
 
@@ -18,6 +20,18 @@ constexpr FaceStandIn kStandIns[] = {
     {"Tahoma", "DejaVu Sans"},
     {"Arial", "Liberation Sans"},
 };
+
+// Whether an installed family answers to `face`. Qt lists every family and asks fontconfig for the
+// name's aliases each time, which cost a cell's paint most of its time; the installed fonts do not
+// change while the game runs, so each name is asked once and its answer kept.
+bool FaceInstalled(const QString& face) {
+    static std::mutex guard;
+    static QHash<QString, bool> answers;
+    const std::lock_guard lock(guard);
+    auto answer = answers.constFind(face);
+    if (answer == answers.cend()) answer = answers.insert(face, QFontDatabase::hasFamily(face));
+    return *answer;
+}
 
 int MulDiv(int number, int numerator, int denominator) {
     return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
@@ -50,7 +64,7 @@ QFont TFont::ToQFont() const {
 }
 
 QString MatchFace(const QString& face) {
-    if (QFontDatabase::hasFamily(face)) return face;
+    if (FaceInstalled(face)) return face;
     for (const auto& s : kStandIns)
         if (face.compare(QLatin1String(s.windowsFace), Qt::CaseInsensitive) == 0) return QString::fromLatin1(s.freeFace);
     return face;
@@ -59,7 +73,7 @@ QString MatchFace(const QString& face) {
 void InstallFaceSubstitutes() {
     for (const auto& s : kStandIns) {
         const QString face = QString::fromLatin1(s.windowsFace);
-        if (!QFontDatabase::hasFamily(face)) QFont::insertSubstitution(face, QString::fromLatin1(s.freeFace));
+        if (!FaceInstalled(face)) QFont::insertSubstitution(face, QString::fromLatin1(s.freeFace));
     }
 }
 
