@@ -1,6 +1,7 @@
 // The application object.
 #include "platform/Application.h"
 
+#include <QThreadPool>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -26,10 +27,23 @@ public:
         return handled;
     }
 };
+// Qt's painter and its picture conversions split a large job over the global thread pool and wait
+// for every part. A pool thread that cannot be started, when memory is short (a big picture, a
+// limit on the address space), leaves its part unrun and the wait never ends. So the pool keeps one
+// thread, started now while memory is there and kept for the program's life: no paint ever needs
+// a new thread, and the parts run one after the other.
+void KeepOnePaintingThread() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(1);
+    pool->setExpiryTimeout(-1);
+    pool->start([] {});
+}
+
 }  // namespace
 
 TApplicationHost::TApplicationHost(int& argc, char** argv) : app_(std::make_unique<GuardedApplication>(argc, argv)) {
     QApplication::setQuitOnLastWindowClosed(false);
+    KeepOnePaintingThread();
     InstallFaceSubstitutes();
     InstallAccessibility();
     // Everything the game keeps lies beside its executable. Without that folder it would read and

@@ -3,7 +3,10 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <mutex>
 
 namespace plat {
@@ -33,13 +36,37 @@ bool FaceInstalled(const QString& face) {
     return *answer;
 }
 
+// How many bytes of `text` hold its first `count` characters as Name shows them: a well-formed UTF-8
+// sequence is one character (two for one beyond the 16-bit range, as Qt counts them), any other
+// byte one replacement sign.
+std::size_t BytesOfCharacters(const std::string& text, int count) {
+    std::size_t at = 0;
+    for (int shown = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 1;
+        if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+        if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+        for (std::size_t i = 1; i < length; ++i)
+            if (at + i >= text.size() || (static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) length = 1;
+        shown += length == 4 ? 2 : 1;
+        if (shown > count) break;
+        at += length;
+    }
+    return at;
+}
+
+// Rounded, and held within -INT_MAX..INT_MAX where the result would not fit, so that a negated
+// result fits too.
 int MulDiv(int number, int numerator, int denominator) {
-    return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
+    constexpr double kLimit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::round(static_cast<double>(number) * numerator / denominator), -kLimit, kLimit));
 }
 }  // namespace
 
 TFont::TFont(const QString& name, int height, TColor color, TFontStyles style)
-    : height_(height), color_(color) {
+    : color_(color) {
+    SetHeight(height);
     SetName(name);
     SetStyle(style);
 }
@@ -47,6 +74,13 @@ TFont::TFont(const QString& name, int height, TColor color, TFontStyles style)
 void TFont::SetName(const QString& name) {
     if (name.isEmpty()) return;
     name_ = name.left(kMaxFaceNameLength);
+    nameBytes_ = name_.toUtf8().toStdString();
+}
+
+void TFont::SetNameBytes(const std::string& name) {
+    if (name.empty()) return;
+    nameBytes_ = name.substr(0, BytesOfCharacters(name, kMaxFaceNameLength));
+    name_ = QString::fromUtf8(nameBytes_.data(), static_cast<qsizetype>(nameBytes_.size()));
 }
 
 int TFont::Size() const { return -MulDiv(height_, 72, 96); }

@@ -3,6 +3,9 @@
 
 #include <QFont>
 #include <QString>
+#include <algorithm>
+#include <limits>
+#include <string>
 
 #include "platform/core/Colors.h"
 
@@ -20,10 +23,15 @@ public:
     const QString& Name() const { return name_; }
     // A face name holds at most 31 characters; an empty name leaves the old one.
     void SetName(const QString& name);
+    // The name as bytes, as a settings file stores it: a name that is no UTF-8 text (one from another
+    // code page) keeps its bytes, while Name shows each such byte as a replacement sign.
+    const std::string& NameBytes() const { return nameBytes_; }
+    void SetNameBytes(const std::string& name);
 
     // Height < 0 is the character height in pixels; Size is the same in points (at 96 pixels per inch).
     int Height() const { return height_; }
-    void SetHeight(int height) { height_ = height; }
+    // Any height is taken: one below -INT_MAX as -INT_MAX, so that its size in points can be worked out.
+    void SetHeight(int height) { height_ = std::max(height, -std::numeric_limits<int>::max()); }
     int Size() const;
     void SetSize(int points);
 
@@ -40,6 +48,7 @@ public:
 
 private:
     QString name_ = QStringLiteral("MS Sans Serif");
+    std::string nameBytes_ = "MS Sans Serif";
     int height_ = -11;
     TColor color_ = clBlack;
     TFontStyles style_ = 0;

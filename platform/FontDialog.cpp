@@ -147,7 +147,8 @@ std::optional<int> TFontDialogWindow::Size() const {
 
 TFont TFontDialogWindow::ChosenFont() const {
     TFont font = opened_;
-    font.SetName(face_->currentText());
+    // An untouched face keeps the name's bytes, which its shown form may not give back.
+    if (face_->currentText() != opened_.Name()) font.SetName(face_->currentText());
     TFontStyles style = 0;
     if (style_->currentIndex() & 1) style |= fsItalic;
     if (style_->currentIndex() & 2) style |= fsBold;

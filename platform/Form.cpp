@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/CaptionBar.h"
@@ -28,6 +29,11 @@ namespace plat {
 namespace {
 // The width of the frame a window with its own caption bar draws round it.
 constexpr int kOwnBorder = 3;
+
+// The farthest place and the largest size a window can have. A place or size beyond them (a stored
+// one, say) is taken as the nearest one within, before any sum is made with it.
+constexpr int kFarthest = QWIDGETSIZE_MAX;
+int WithinReach(int n) { return std::clamp(n, -kFarthest, kFarthest); }
 }  // namespace
 
 TForm::TForm() : QWidget(nullptr, Qt::Window) {
@@ -241,19 +247,19 @@ int TForm::Top() const { return Current().y(); }
 int TForm::Width() const { return Current().width(); }
 int TForm::Height() const { return Current().height(); }
 
-void TForm::SetLeft(int left) { SetOuterRect(outer_.translated(left - outer_.left(), 0)); }
+void TForm::SetLeft(int left) { SetOuterRect(outer_.translated(WithinReach(left) - outer_.left(), 0)); }
 
-void TForm::SetTop(int top) { SetOuterRect(outer_.translated(0, top - outer_.top())); }
+void TForm::SetTop(int top) { SetOuterRect(outer_.translated(0, WithinReach(top) - outer_.top())); }
 
 void TForm::SetWidth(int width) {
     QRect r = outer_;
-    r.setWidth(std::max(width, minOuter_.width()));
+    r.setWidth(std::max(WithinReach(width), minOuter_.width()));
     SetOuterRect(r);
 }
 
 void TForm::SetHeight(int height) {
     QRect r = outer_;
-    r.setHeight(std::max(height, minOuter_.height()));
+    r.setHeight(std::max(WithinReach(height), minOuter_.height()));
     SetOuterRect(r);
 }
 

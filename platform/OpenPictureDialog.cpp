@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <dirent.h>
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/QtTexts.h"
@@ -37,7 +41,37 @@ void ShowPreview(QLabel& preview, const QString& path) {
     preview.setToolTip(QStringLiteral("%1 × %2").arg(picture.width()).arg(picture.height()));
 }
 
+bool Names(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+// The entries of `folder` that show as `part`; several names can show alike.
+std::vector<std::string> EntriesShownAs(const std::string& folder, const QString& part) {
+    std::vector<std::string> found;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
+    if (!dir) return found;
+    while (const dirent* entry = readdir(dir.get()))
+        if (QFile::decodeName(entry->d_name) == part) found.emplace_back(entry->d_name);
+    return found;
+}
+
 }  // namespace
+
+std::string NativePathOf(const QString& path) {
+    std::string native = path.startsWith(QLatin1Char('/')) ? "/" : "";
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        std::string part = QFile::encodeName(parts[i]).toStdString();
+        if (!Names(native + part)) {
+            const std::vector<std::string> found = EntriesShownAs(native, parts[i]);
+            if (found.size() == 1) part = found.front();
+        }
+        native += part;
+        if (i + 1 < parts.size()) native += '/';
+    }
+    return native;
+}
 
 void SetOpenPictureDialogHook(TOpenPictureDialogHook hook) { Hook() = std::move(hook); }
 void ResetOpenPictureDialogHook() { Hook() = nullptr; }
@@ -58,7 +92,7 @@ QStringList QtNameFilters(const QString& filter) {
 }
 
 bool LoadPreviewPicture(const QString& path, QImage& picture) {
-    return LoadPictureFile(QFile::encodeName(path).toStdString(), picture);
+    return LoadPictureFile(NativePathOf(path), picture);
 }
 
 std::unique_ptr<QFileDialog> MakeOpenPictureDialog(const QString& filter, const QString& folder, QWidget* parent) {
@@ -90,13 +124,16 @@ QLabel* PreviewOf(const QFileDialog& dialog) { return dialog.findChild<QLabel*>(
 bool TOpenPictureDialog::Execute() {
     if (Hook()) {
         const std::optional<QString> chosen = Hook()();
-        if (chosen) fileName_ = *chosen;
-        return chosen.has_value();
+        if (!chosen) return false;
+        fileName_ = *chosen;
+        fileBytes_ = NativePathOf(fileName_);
+        return true;
     }
     const std::unique_ptr<QFileDialog> dialog = MakeOpenPictureDialog(filter_, folder_, QApplication::activeWindow());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return false;
     const QFileInfo chosen(dialog->selectedFiles().first());
     fileName_ = chosen.absoluteFilePath();
+    fileBytes_ = NativePathOf(fileName_);
     folder_ = chosen.absolutePath();
     return true;
 }

@@ -51,8 +51,8 @@ void ApplyCubeTextLooksToTheTemplate(TForm1& form) {
     plat::TFont font = grb->Font();
     SetStoredFaceName(font);
     font.SetStyle(FontStyleFromCode(Read(looks::CubeFontStyle)));
-    font.SetSize(Read(looks::CubeFontSize));
-    font.SetSize(CellFontSize(font.Size()));
+    // The size is checked before it is turned into pixels: a huge one would not fit.
+    font.SetSize(CellFontSize(Read(looks::CubeFontSize)));
     font.SetColor(Read(looks::CubeFontColor));
     grb->SetFont(font);
     grb->SetSwapColors(Read(looks::CubeColourSwap) != 0);

@@ -1,27 +1,17 @@
 // The board-panel page's handlers: which control decides the preview's face, the picture or the fill.
-#include <array>
-
 #include "platform/ComboBox.h"
 #include "platform/GradPan.h"
 #include "platform/RadioButton.h"
 #include "settings/AppearanceCodes.h"
+#include "settings/SettingsControls.h"
 #include "ui/Unit7.h"
 
 namespace tolvi {
 
-namespace {
-
-// The placement radio buttons in the order of their "PIC" codes 1..3.
-std::array<plat::TRadioButton*, 3> Placements(const TForm7& form) {
-    return {form.RadioButton12, form.RadioButton13, form.RadioButton14};
-}
-
-}  // namespace
-
 // "Рисунок": the selected placement gives the face. Each button is tested, and one of them is always
 // selected, so exactly one write is made.
 void TForm7::RadioButton10Click() {
-    const auto placements = Placements(*this);
+    const auto placements = settings::PictureModeChoices(*this);
     for (int code = 1; code <= static_cast<int>(placements.size()); ++code)
         if (placements[code - 1]->Checked()) GradPan1->SetBackGroundEffect(PictureEffectFromCode(code));
 }

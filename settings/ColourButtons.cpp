@@ -6,6 +6,7 @@
 #include "platform/GradPan.h"
 #include "platform/JPanelTexture.h"
 #include "platform/MaxGradPanel.h"
+#include "platform/core/Rows.h"
 #include "settings/SettingsControls.h"
 #include "ui/Unit7.h"
 
@@ -29,30 +30,30 @@ void SetFontColor(plat::TGradBtn* cube, TColor color) {
     cube->SetFont(font);
 }
 
-const TColourBinding& Binding(int n) {
-    static const TColourBinding kBindings[TForm7::kColourButtonCount] = {
-        // Background page.
-        {{[](TForm7& f, TColor c) { f.MGPanel1->SetHigherColor(c); }}},
-        {{[](TForm7& f, TColor c) { f.MGPanel1->SetLowerColor(c); }}},
-        {{[](TForm7& f, TColor c) { f.JTPanel1->SetColor(c); }, [](TForm7& f, TColor c) { f.JTPanel1->SetJTransColor(c); }},
-         true},
-        // Board-panel page.
-        {{[](TForm7& f, TColor c) { f.GradPan1->SetColorStart(c); }}},
-        {{[](TForm7& f, TColor c) { f.GradPan1->SetColorEnd(c); }}},
-        // Cubes page: the blocked cube's upper and lower colour, shadow and edge, then the playing cube's.
-        {{[](TForm7& f, TColor c) { f.GradBtn2->SetBeginColor(c); }}},
-        {{[](TForm7& f, TColor c) { f.GradBtn2->SetEndColor(c); }}},
-        {{[](TForm7& f, TColor c) { f.GradBtn2->SetBtnShadowClr(c); }}},
-        {{[](TForm7& f, TColor c) { f.GradBtn2->SetBtnHiliteClr(c); }}},
-        {{[](TForm7& f, TColor c) { f.GradBtn1->SetTxtHiliteClr(c); }}},
-        {{[](TForm7& f, TColor c) { f.GradBtn1->SetBtnHiliteClr(c); }}},
-        {{[](TForm7& f, TColor c) { f.GradBtn1->SetBtnShadowClr(c); }}},
-        {{[](TForm7& f, TColor c) { f.GradBtn1->SetBeginColor(c); }}},
-        {{[](TForm7& f, TColor c) { f.GradBtn1->SetEndColor(c); }}},
-        {{[](TForm7& f, TColor c) { SetFontColor(f.GradBtn1, c); }}},
-    };
-    return kBindings[n - 1];
-}
+constexpr auto kBindings = std::to_array<TColourBinding>({
+    // Background page.
+    {{[](TForm7& f, TColor c) { f.MGPanel1->SetHigherColor(c); }}},
+    {{[](TForm7& f, TColor c) { f.MGPanel1->SetLowerColor(c); }}},
+    {{[](TForm7& f, TColor c) { f.JTPanel1->SetColor(c); }, [](TForm7& f, TColor c) { f.JTPanel1->SetJTransColor(c); }},
+     true},
+    // Board-panel page.
+    {{[](TForm7& f, TColor c) { f.GradPan1->SetColorStart(c); }}},
+    {{[](TForm7& f, TColor c) { f.GradPan1->SetColorEnd(c); }}},
+    // Cubes page: the blocked cube's upper and lower colour, shadow and edge, then the playing cube's.
+    {{[](TForm7& f, TColor c) { f.GradBtn2->SetBeginColor(c); }}},
+    {{[](TForm7& f, TColor c) { f.GradBtn2->SetEndColor(c); }}},
+    {{[](TForm7& f, TColor c) { f.GradBtn2->SetBtnShadowClr(c); }}},
+    {{[](TForm7& f, TColor c) { f.GradBtn2->SetBtnHiliteClr(c); }}},
+    {{[](TForm7& f, TColor c) { f.GradBtn1->SetTxtHiliteClr(c); }}},
+    {{[](TForm7& f, TColor c) { f.GradBtn1->SetBtnHiliteClr(c); }}},
+    {{[](TForm7& f, TColor c) { f.GradBtn1->SetBtnShadowClr(c); }}},
+    {{[](TForm7& f, TColor c) { f.GradBtn1->SetBeginColor(c); }}},
+    {{[](TForm7& f, TColor c) { f.GradBtn1->SetEndColor(c); }}},
+    {{[](TForm7& f, TColor c) { SetFontColor(f.GradBtn1, c); }}},
+});
+static_assert(kBindings.size() == TForm7::kColourButtonCount, "one binding per colour button");
+
+const TColourBinding& Binding(int n) { return plat::NthRow(kBindings, n); }
 
 void SetLooks(TForm7& form, const TColourBinding& binding, TColor color) {
     for (TLook look : binding.looks)

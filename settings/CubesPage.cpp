@@ -48,7 +48,7 @@ void TForm7::CBox14Click() { GradBtn1->SetSwapColors(CBox14->Checked()); }
 void TForm7::DsFancyButton1Click() {
     const plat::TFont& shown = GradBtn1->Font();
     plat::TFont& offered = FontDialog1.Font();
-    offered.SetName(shown.Name());
+    offered.SetNameBytes(shown.NameBytes());
     offered.SetSize(shown.Size());
     offered.SetColor(shown.Color());
     offered.SetStyle(shown.Style());

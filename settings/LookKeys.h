@@ -8,7 +8,9 @@
 #include <string>
 
 #include "platform/Font.h"
+#include "platform/core/Colors.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Rows.h"
 #include "ui/GameState.h"
 #include "ui/Unit1.h"
 
@@ -38,51 +40,53 @@ namespace looks {
 // "BACK", the window background.
 inline constexpr TLookKey BackKind{kBackSection, "VID", 1};
 inline constexpr TLookKey BackDirection{kBackSection, "TYPE", 4};
-inline constexpr TLookKey BackHigherColor{kBackSection, "HCOLOR", 16711680};
-inline constexpr TLookKey BackLowerColor{kBackSection, "LCOLOR", 0};
+inline constexpr TLookKey BackHigherColor{kBackSection, "HCOLOR", plat::clBlue};
+inline constexpr TLookKey BackLowerColor{kBackSection, "LCOLOR", plat::clBlack};
 inline constexpr TLookKey BackPlacement{kBackSection, "STYLE", 4};
-inline constexpr TLookKey BackPictureColor{kBackSection, "PCOLOR", 8421376};
+inline constexpr TLookKey BackPictureColor{kBackSection, "PCOLOR", plat::clTeal};
 inline constexpr TLookKey BackSlot{kBackSection, "POS", 1};
 
 // "FIELD", the board panel.
-inline constexpr TLookKey FieldStartColor{kFieldSection, "HCOLOR", 26367};
-inline constexpr TLookKey FieldEndColor{kFieldSection, "LCOLOR", 65535};
+// The board panel's default upper colour is an orange, which has no name of its own.
+inline constexpr TLookKey FieldStartColor{kFieldSection, "HCOLOR", plat::RgbToColor({0xFF, 0x66, 0x00})};
+inline constexpr TLookKey FieldEndColor{kFieldSection, "LCOLOR", plat::clYellow};
 inline constexpr TLookKey FieldKind{kFieldSection, "VID", 0};
 inline constexpr TLookKey FieldGradient{kFieldSection, "GRAD", 1};
 inline constexpr TLookKey FieldPictureMode{kFieldSection, "PIC", 3};
 inline constexpr TLookKey FieldSlot{kFieldSection, "POS", 1};
 
 // The picture paths of the three slots of each panel, "PATH1".."PATH3".
-inline constexpr std::array<TLookText, 3> BackPaths{
-    {{kBackSection, "PATH1", ""}, {kBackSection, "PATH2", ""}, {kBackSection, "PATH3", ""}}};
-inline constexpr std::array<TLookText, 3> FieldPaths{
-    {{kFieldSection, "PATH1", ""}, {kFieldSection, "PATH2", ""}, {kFieldSection, "PATH3", ""}}};
+inline constexpr auto BackPaths = std::to_array<TLookText>(
+    {{kBackSection, "PATH1", ""}, {kBackSection, "PATH2", ""}, {kBackSection, "PATH3", ""}});
+inline constexpr auto FieldPaths = std::to_array<TLookText>(
+    {{kFieldSection, "PATH1", ""}, {kFieldSection, "PATH2", ""}, {kFieldSection, "PATH3", ""}});
 
 // "CUB", the text looks of the playing cubes.
 inline constexpr TLookKey CubeTextStyle{kCubeSection, "TSTYLE", 2};
 inline constexpr TLookKey CubeTextShade{kCubeSection, "TSSTYLE", 1};
-inline constexpr TLookKey CubeShadeColor{kCubeSection, "STCOLOR", 16777215};
+inline constexpr TLookKey CubeShadeColor{kCubeSection, "STCOLOR", plat::clWhite};
 inline constexpr TLookText CubeFontName{kCubeSection, "FONTNAME", "Comic Sans MS"};
 inline constexpr TLookKey CubeFontStyle{kCubeSection, "FONTSTYLE", 2};
 inline constexpr TLookKey CubeFontSize{kCubeSection, "FONTSIZE", 18};
-inline constexpr TLookKey CubeFontColor{kCubeSection, "FONTCOLOR", 16711680};
+inline constexpr TLookKey CubeFontColor{kCubeSection, "FONTCOLOR", plat::clBlue};
 inline constexpr TLookKey CubeColourSwap{kCubeSection, "INVERS", 0};
 
 // The two schemes differ only in their section and the default lower colour.
-constexpr TSchemeKeys SchemeKeys(const char* section, std::int32_t lowerColor) {
-    return {{section, "MARGIN", 2}, {section, "MCOLOR", 16777215}, {section, "SCOLOR", 0},
-            {section, "HCOLOR", 0}, {section, "LCOLOR", lowerColor}, {section, "GRAD", 4}};
+constexpr TSchemeKeys SchemeKeys(const char* section, plat::TColor lowerColor) {
+    return {{section, "MARGIN", 2}, {section, "MCOLOR", plat::clWhite}, {section, "SCOLOR", plat::clBlack},
+            {section, "HCOLOR", plat::clBlack}, {section, "LCOLOR", lowerColor}, {section, "GRAD", 4}};
 }
-inline constexpr TSchemeKeys CubeSchemeKeys = SchemeKeys(kCubeSection, 65535);
-inline constexpr TSchemeKeys BlockedSchemeKeys = SchemeKeys(kBlockedCubeSection, 65280);
+inline constexpr TSchemeKeys CubeSchemeKeys = SchemeKeys(kCubeSection, plat::clYellow);
+inline constexpr TSchemeKeys BlockedSchemeKeys = SchemeKeys(kBlockedCubeSection, plat::clLime);
 
 // "MENU": key n, "1".."12", shows or hides the n-th item of this list; the keys follow the list, not
 // the context menu's order ("Звук", N12, stands between N27 and N30 there). Every key defaults to true.
-inline constexpr int MenuKeyCount = 12;
-inline constexpr std::array<plat::TMenuItem* TForm1::*, MenuKeyCount> MenuItems{
+inline constexpr int MenuKeyCount = TForm1::kContextItemCount;
+inline constexpr auto MenuItems = std::to_array<plat::TMenuItem* TForm1::*>({
     &TForm1::N20, &TForm1::N21, &TForm1::N22, &TForm1::N23, &TForm1::N24, &TForm1::N25,
-    &TForm1::N26, &TForm1::N27, &TForm1::N30, &TForm1::N31, &TForm1::N32, &TForm1::N12};
-inline plat::TMenuItem* MenuItem(const TForm1& form, int n) { return form.*MenuItems[n - 1]; }
+    &TForm1::N26, &TForm1::N27, &TForm1::N30, &TForm1::N31, &TForm1::N32, &TForm1::N12});
+static_assert(MenuItems.size() == MenuKeyCount, "one row per \"MENU\" key");
+inline plat::TMenuItem* MenuItem(const TForm1& form, int n) { return form.*plat::NthRow(MenuItems, n); }
 inline constexpr bool MenuItemShown = true;
 
 }  // namespace looks
@@ -95,7 +99,7 @@ inline bool ReadMenuKey(int n) { return ConfIni->ReadBool(kMenuSection, std::to_
 // fails; a missing key gives it through the read's default.
 inline void SetStoredFaceName(plat::TFont& font) {
     try {
-        font.SetName(QString::fromStdString(Read(looks::CubeFontName)));
+        font.SetNameBytes(Read(looks::CubeFontName));
     } catch (const std::exception&) {
         font.SetName(QString::fromUtf8(looks::CubeFontName.def));
     }

@@ -54,9 +54,9 @@ void ApplyZeroColourRule(TForm7& f, const TColourButton& b) {
     if (b.zeroColourRule) ApplyZeroColourRule(f, b.n);
 }
 
-// The path fields always show the stored paths, whether or not their files load.
+// The path fields always show the stored paths, whether or not their files load, and keep their bytes.
 void ShowStoredPaths(TForm7& f, const TPictureSlots& page) {
-    for (int i = 0; i < 3; ++i) f.Slot(page.first + i).Path->SetText(PathFieldText(Read(page.paths[i])));
+    for (int i = 0; i < 3; ++i) f.Slot(page.first + i).Path->SetBytes(Read(page.paths[i]));
 }
 
 // " Задний фон ": the kind, the gradient, the placement and colour of the picture, the slots.
@@ -110,8 +110,8 @@ void OpenPlayingCubeText(TForm7& f) {
     plat::TFont font = f.GradBtn1->Font();
     SetStoredFaceName(font);
     font.SetStyle(FontStyleFromCode(Read(looks::CubeFontStyle)));
-    font.SetSize(Read(looks::CubeFontSize));
-    font.SetSize(PreviewFontSize(font.Size()));
+    // The size is checked before it is turned into pixels: a huge one would not fit.
+    font.SetSize(PreviewFontSize(Read(looks::CubeFontSize)));
     font.SetColor(Read(looks::CubeFontColor));
     // The preview has its font before the text colour button's handler changes that font's colour.
     f.GradBtn1->SetFont(font);

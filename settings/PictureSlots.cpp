@@ -1,7 +1,6 @@
 // The picture slots' handlers: a slot's radio button loads its file, a file button picks and stores one.
 #include "settings/PictureSlots.h"
 
-#include <QFile>
 #include <QImage>
 #include <array>
 
@@ -11,6 +10,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/JPanelTexture.h"
 #include "platform/RadioButton.h"
+#include "platform/core/Rows.h"
 #include "ui/GameState.h"
 #include "ui/Unit7.h"
 
@@ -25,18 +25,15 @@ bool IsBackgroundSlot(int slot) { return slot <= kSlotsPerPage; }
 }  // namespace
 
 const TLookText& SlotPathKey(int slot) {
+    plat::CheckRowNumber(slot, TForm7::kPictureSlotCount);
     const std::array<TLookText, kSlotsPerPage>& paths = IsBackgroundSlot(slot) ? looks::BackPaths : looks::FieldPaths;
     return paths[(slot - 1) % kSlotsPerPage];
 }
 
-QString PathFieldText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-
-std::string PathOfField(const QString& text) { return QFile::encodeName(text).toStdString(); }
-
 // The field's text is used as it stands, a path typed by hand included.
 bool LoadSlotPicture(TForm7& form, int slot) {
     QImage picture;
-    if (!plat::LoadPictureFile(PathOfField(form.Slot(slot).Path->Text()), picture)) return false;
+    if (!plat::LoadPictureFile(form.Slot(slot).Path->Bytes(), picture)) return false;
     if (IsBackgroundSlot(slot))
         form.JTPanel1->SetPicture(picture);
     else
@@ -63,14 +60,14 @@ void TForm7::SlotRadioClick(int slot) {
 // file is then loaded twice.
 void TForm7::SpeedButtonClick(int slot) {
     if (!OpenPictureDialog1.Execute()) return;
-    const QString chosen = OpenPictureDialog1.FileName();
+    const std::string chosen = OpenPictureDialog1.FileBytes();
     const TPictureSlot controls = Slot(slot);
-    controls.Path->SetText(chosen);
+    controls.Path->SetBytes(chosen);
     controls.Choice->SetEnabled(true);
     controls.Choice->SetChecked(true);
     LoadSlotPicture(*this, slot);
     RepaintSlotPreview(*this, slot);
-    Write(SlotPathKey(slot), PathOfField(chosen));
+    Write(SlotPathKey(slot), chosen);
 }
 
 }  // namespace tolvi

@@ -1,9 +1,6 @@
 // The six picture slots of the settings window: where each stores its path and which preview it fills.
 #pragma once
 
-#include <QString>
-#include <string>
-
 #include "settings/LookKeys.h"
 
 namespace tolvi {
@@ -13,11 +10,7 @@ class TForm7;
 // The key under which slot n (1..6, as TForm7::Slot) stores its path.
 const TLookText& SlotPathKey(int slot);
 
-// The text a path field shows for a stored path, and the path a field's text names: file names are
-// bytes, shown in the file system's encoding.
-QString PathFieldText(const std::string& path);
-std::string PathOfField(const QString& text);
-
+// A path field holds its path as the bytes stored or chosen, which need not be UTF-8 text.
 // Loads the file that slot n's path field names into the slot's preview. False, leaving the preview's
 // picture as it was, when the file does not load as a bitmap. The preview is not repainted.
 bool LoadSlotPicture(TForm7& form, int slot);

@@ -65,7 +65,7 @@ void StorePlayingCubeText(const TForm7& f) {
     if (const int shade = f.ComboBox5->ItemIndex(); shade == 0 || shade == 1) Write(looks::CubeTextShade, shade);
     Write(looks::CubeShadeColor, f.GradBtn1->TxtHiliteClr());
     const plat::TFont& font = f.GradBtn1->Font();
-    Write(looks::CubeFontName, font.Name().toStdString());
+    Write(looks::CubeFontName, font.NameBytes());
     if (const std::optional<int> style = FontStyleCode(font.Style())) Write(looks::CubeFontStyle, *style);
     Write(looks::CubeFontSize, font.Size());
     Write(looks::CubeFontColor, font.Color());

@@ -17,6 +17,8 @@
 
 namespace tolvi::settings {
 
+static_assert(TForm7::kMenuBoxCount == looks::MenuKeyCount, "one menu box per \"MENU\" key");
+
 // Colour button CButn and the key it is loaded from and stored under, and whether the opening's
 // zero-colour rule follows the button's setting.
 struct TColourButton {
@@ -30,14 +32,15 @@ struct TColourButton {
 void SetColourButtonLooks(TForm7& form, int n, plat::TColor color);
 
 // The gradient background's two colours; their change handlers alone give the preview its colours.
-inline const std::array<TColourButton, 2> kGradientColours{{{1, looks::BackHigherColor}, {2, looks::BackLowerColor}}};
+inline const auto kGradientColours =
+    std::to_array<TColourButton>({{1, looks::BackHigherColor}, {2, looks::BackLowerColor}});
 // The picture background's colour, which is also its transparent colour.
 inline const TColourButton kPictureColour{3, looks::BackPictureColor, true};
 // The board panel's two colours.
-inline const std::array<TColourButton, 2> kBoardPanelColours{{
+inline const auto kBoardPanelColours = std::to_array<TColourButton>({
     {4, looks::FieldStartColor, true},
     {5, looks::FieldEndColor, true},
-}};
+});
 // The playing cube's text shade colour and text colour; OK stores the preview's for their keys.
 inline const TColourButton kShadeColour{10, looks::CubeShadeColor};
 inline const TColourButton kTextColour{15, looks::CubeFontColor};
@@ -49,12 +52,12 @@ struct TSchemeColour {
     plat::TColor TCubeScheme::*field;
     plat::TColor (plat::TGradBtn::*get)() const;
 };
-inline constexpr std::array<TSchemeColour, 4> kSchemeColours{{
+inline constexpr auto kSchemeColours = std::to_array<TSchemeColour>({
     {&TSchemeKeys::EdgeColor, &TCubeScheme::EdgeColor, &plat::TGradBtn::BtnHiliteClr},
     {&TSchemeKeys::ShadowColor, &TCubeScheme::ShadowColor, &plat::TGradBtn::BtnShadowClr},
     {&TSchemeKeys::UpperColor, &TCubeScheme::UpperColor, &plat::TGradBtn::BeginColor},
     {&TSchemeKeys::LowerColor, &TCubeScheme::LowerColor, &plat::TGradBtn::EndColor},
-}};
+});
 
 // One of the cubes page's two groups, the playing cube and the blocked cube, and the scheme it
 // edits: its frame-width list, its colour buttons in the order of kSchemeColours (the zero-colour
@@ -62,7 +65,7 @@ inline constexpr std::array<TSchemeColour, 4> kSchemeColours{{
 struct TCubeGroup {
     const TSchemeKeys& keys;
     plat::TComboBox* TForm7::*frameWidth;
-    std::array<int, 4> colours;
+    std::array<int, kSchemeColours.size()> colours;
     plat::TComboBox* TForm7::*gradient;
     plat::TGradBtn* TForm7::*preview;
     TCubeScheme& scheme;
@@ -74,12 +77,12 @@ inline const TCubeGroup kBlockedCube{looks::BlockedSchemeKeys, &TForm7::ComboBox
 
 // Radio groups whose buttons stand for the codes 1, 2, ... of one key.
 // "BACK" "STYLE": the picture background's placement.
-inline std::array<plat::TRadioButton*, 4> PlacementChoices(const TForm7& f) {
-    return {f.RadioButton3, f.RadioButton4, f.RadioButton5, f.RadioButton6};
+inline auto PlacementChoices(const TForm7& f) {
+    return std::to_array({f.RadioButton3, f.RadioButton4, f.RadioButton5, f.RadioButton6});
 }
 // "FIELD" "PIC": the board panel's picture mode.
-inline std::array<plat::TRadioButton*, 3> PictureModeChoices(const TForm7& f) {
-    return {f.RadioButton12, f.RadioButton13, f.RadioButton14};
+inline auto PictureModeChoices(const TForm7& f) {
+    return std::to_array({f.RadioButton12, f.RadioButton13, f.RadioButton14});
 }
 
 // The three picture slots of a page, TForm7::Slot(first) to Slot(first + 2), with the key of the
@@ -92,8 +95,8 @@ struct TPictureSlots {
 inline const TPictureSlots kBackgroundSlots{1, looks::BackSlot, looks::BackPaths};
 inline const TPictureSlots kBoardPanelSlots{4, looks::FieldSlot, looks::FieldPaths};
 // "POS": the slot radio buttons.
-inline std::array<plat::TRadioButton*, 3> SlotChoices(const TForm7& f, const TPictureSlots& page) {
-    return {f.Slot(page.first).Choice, f.Slot(page.first + 1).Choice, f.Slot(page.first + 2).Choice};
+inline auto SlotChoices(const TForm7& f, const TPictureSlots& page) {
+    return std::to_array({f.Slot(page.first).Choice, f.Slot(page.first + 1).Choice, f.Slot(page.first + 2).Choice});
 }
 
 }  // namespace tolvi::settings

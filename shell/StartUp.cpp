@@ -7,6 +7,7 @@
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
 #include "platform/core/Ticks.h"
+#include "shell/OptionKeys.h"
 #include "shell/core/StartupWait.h"
 #include "ui/GameState.h"
 #include "ui/Unit1.h"
@@ -21,25 +22,25 @@ void TForm1::FormCreate() {
     if (StartupPause) StartupPause();
     ConfIni = std::make_unique<plat::TIniFile>(plat::TApplication::Instance().ExeFolder() + "Conf.ini");
 
-    CurrentTask = ConfIni->ReadInteger(kOptionsSection, "LAST", 0);
+    CurrentTask = Read(options::LastTask);
     if (CurrentTask < 0) CurrentTask = 0;
     if (CurrentTask > kLastTask) CurrentTask = kLastTask;
     DisableRangeEndCommands();
 
-    if (ConfIni->ReadInteger(kOptionsSection, "STATE", 0) == 1) {
+    if (Read(options::WindowState) == 1) {
         SetWindowState(plat::TWindowState::wsMaximized);
     } else {
         SetWindowState(plat::TWindowState::wsNormal);
-        SetTop(ConfIni->ReadInteger(kOptionsSection, "TOP", 93));
-        SetLeft(ConfIni->ReadInteger(kOptionsSection, "LEFT", 215));
-        SetHeight(ConfIni->ReadInteger(kOptionsSection, "HEIGHT", 436));
-        SetWidth(ConfIni->ReadInteger(kOptionsSection, "WIDTH", 446));
+        SetTop(Read(options::Top));
+        SetLeft(Read(options::Left));
+        SetHeight(Read(options::Height));
+        SetWidth(Read(options::Width));
     }
 
-    N18->SetChecked(ConfIni->ReadInteger(kOptionsSection, "STATUS BAR", 1) == 1);
+    N18->SetChecked(Read(options::StatusBar) == 1);
     StB1->SetVisible(N18->Checked());
-    N11->SetChecked(ConfIni->ReadBool(kOptionsSection, "SOUND", true));
-    SoundOn = ConfIni->ReadBool(kOptionsSection, "SOUND", true);
+    N11->SetChecked(ReadFlag(options::Sound));
+    SoundOn = ReadFlag(options::Sound);
 
     SgProv1->Click();
     Rfr->Click();
@@ -53,23 +54,23 @@ void TForm1::FormClose(plat::TCloseAction&) {
     // once, the writes after the failing one are skipped (they would fail the same way), and the
     // window closes all the same.
     try {
-        ConfIni->WriteInteger(kOptionsSection, "LAST", CurrentTask);
+        Write(options::LastTask, CurrentTask);
         switch (WindowState()) {
         case plat::TWindowState::wsMaximized:
-            ConfIni->WriteInteger(kOptionsSection, "STATE", 1);
+            Write(options::WindowState, 1);
             break;
         case plat::TWindowState::wsNormal:
-            ConfIni->WriteInteger(kOptionsSection, "STATE", 0);
-            ConfIni->WriteInteger(kOptionsSection, "TOP", Top());
-            ConfIni->WriteInteger(kOptionsSection, "LEFT", Left());
-            ConfIni->WriteInteger(kOptionsSection, "HEIGHT", Height());
-            ConfIni->WriteInteger(kOptionsSection, "WIDTH", Width());
+            Write(options::WindowState, 0);
+            Write(options::Top, Top());
+            Write(options::Left, Left());
+            Write(options::Height, Height());
+            Write(options::Width, Width());
             break;
         case plat::TWindowState::wsMinimized:
             break;
         }
-        ConfIni->WriteInteger(kOptionsSection, "STATUS BAR", N18->Checked() ? 1 : 0);
-        ConfIni->WriteBool(kOptionsSection, "SOUND", N11->Checked());
+        Write(options::StatusBar, N18->Checked() ? 1 : 0);
+        WriteFlag(options::Sound, N11->Checked());
     } catch (const plat::EIniFileException& error) {
         plat::HandleException(error);
     }

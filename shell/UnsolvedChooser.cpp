@@ -8,6 +8,7 @@
 #include "platform/ListBox.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
+#include "shell/OptionKeys.h"
 #include "ui/GameState.h"
 #include "ui/Unit1.h"
 #include "ui/Unit9.h"
@@ -18,18 +19,12 @@ int SavedTask = 0;
 int UnsolvedListed = 0;
 std::uint8_t TaskPicked = 0;
 
-namespace {
-// The chooser's place, read at every showing and written at every close.
-constexpr char kLeftKey[] = "LEFT9";
-constexpr char kTopKey[] = "TOP9";
-}  // namespace
-
 int TForm9::SelectedTask() const { return ListBox1->Items()[ListBox1->ItemIndex()].toInt() - 1; }
 
 void TForm9::FormShow() {
     // The stored place is used as it is, also one off the screen.
-    SetLeft(ConfIni->ReadInteger(kOptionsSection, kLeftKey, 350));
-    SetTop(ConfIni->ReadInteger(kOptionsSection, kTopKey, 250));
+    SetLeft(Read(options::ChooserLeft));
+    SetTop(Read(options::ChooserTop));
     ListBox1->Clear();
     TaskPicked = 0;
     Form1->Next->SetEnabled(true);
@@ -96,8 +91,8 @@ void TForm9::FormClose(plat::TCloseAction&) {
     // A settings file that cannot be written must not keep the chooser open nor leave the task
     // change half made: the error is shown once and the rest of the close goes on.
     try {
-        ConfIni->WriteInteger(kOptionsSection, kLeftKey, Left());
-        ConfIni->WriteInteger(kOptionsSection, kTopKey, Top());
+        Write(options::ChooserLeft, Left());
+        Write(options::ChooserTop, Top());
     } catch (const plat::EIniFileException& error) {
         plat::HandleException(error);
     }

@@ -2,6 +2,7 @@
 #include "ui/Unit1.h"
 
 #include <QImage>
+#include <array>
 
 #include "platform/GradBtn.h"
 #include "platform/GradPan.h"
@@ -70,11 +71,12 @@ TForm1::TForm1() {
 
     // Context menu: each item clicks its main-menu twin, so a disabled command does nothing here too.
     PMenu1 = new plat::TBarPopupMenu(this);
-    const struct {
+    struct TPopupRow {
         TMenuItem** variable;
         const char* caption;
         TMenuItem* target;
-    } popupItems[] = {
+    };
+    const auto popupItems = std::to_array<TPopupRow>({
         {&N20, "Следующее задание", Next},
         {&N21, "Предыдущее задание", Prev},
         {&N22, "Показать образец - возврат в игру", N4},
@@ -87,7 +89,8 @@ TForm1::TForm1() {
         {&N30, "Строка состояния", N18},
         {&N31, "О программе", N17},
         {&N32, "Выход", N10},
-    };
+    });
+    static_assert(popupItems.size() == kContextItemCount, "one row per context-menu item");
     for (const auto& p : popupItems) {
         TMenuItem* target = p.target;
         *p.variable = PMenu1->Add(new TMenuItem(QString::fromUtf8(p.caption), {}, [target] { target->Click(); }));

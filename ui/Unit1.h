@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/Form.h"
+#include "platform/core/Rows.h"
 #include "tasks/core/TaskGrid.h"
 
 class QImage;
@@ -50,7 +51,7 @@ public:
     plat::TMaxGradPanel* MaxGradPanel1 = nullptr;
     // The board panel and its cells SB1..SB49 in a fixed 7 × 7 grid; SB(n) is cell SBn.
     plat::TGradPan* Panel1 = nullptr;
-    plat::TGradBtn* SB(int n) const { return cells_[n - 1]; }
+    plat::TGradBtn* SB(int n) const { return plat::NthRow(cells_, n); }
     plat::TStatusBar* StB1 = nullptr;
     // Procedure buttons: hidden buttons whose Click runs the handler bound to them.
     plat::TButton* SgProv1 = nullptr;
@@ -77,6 +78,8 @@ public:
     plat::TBarPopupMenu* PMenu1 = nullptr;
     plat::TMenuItem *N20 = nullptr, *N21 = nullptr, *N22 = nullptr, *N23 = nullptr, *N24 = nullptr, *N25 = nullptr,
                     *N26 = nullptr, *N27 = nullptr, *N12 = nullptr, *N30 = nullptr, *N31 = nullptr, *N32 = nullptr;
+    // Its items, in the menu's order: N20..N27, N12, N30..N32.
+    static constexpr int kContextItemCount = 12;
     // System-menu items.
     plat::TSysPopupMenu* SysPopupMenu1 = nullptr;
     plat::TMenuItem *N28 = nullptr, *N29 = nullptr;

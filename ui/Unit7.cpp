@@ -2,6 +2,7 @@
 // handlers, whose bodies are in settings/.
 #include "ui/Unit7.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "platform/BitCheckBox.h"
@@ -22,6 +23,7 @@
 #include "platform/RadioButton.h"
 #include "platform/SpeedButton.h"
 #include "platform/WinRoller.h"
+#include "platform/core/Rows.h"
 #include "tasks/core/CellRoles.h"
 #include "ui/Unit1.h"
 
@@ -112,14 +114,18 @@ plat::TSpeedButton* FileButton(QWidget* parent, TPlace place) {
     return button;
 }
 
+// The frame buttons' border, a warm grey, and their colour under the mouse and while pressed, a gold.
+constexpr plat::TColor kFrameButtonBorder = plat::RgbToColor({0x99, 0x8F, 0x82});
+constexpr plat::TColor kFrameButtonHot = plat::RgbToColor({0xD8, 0xBE, 0x0A});
+
 plat::TEncartaButton* FrameButton(QWidget* parent, const char* caption, int left) {
     auto* button = Placed(new plat::TEncartaButton(parent), {left, 316, 86, 22});
     button->SetCaption(QString::fromUtf8(caption));
     button->SetFont(plat::TFont(QStringLiteral("Arial"), -11, plat::clBlack));
     button->SetColor(plat::clBtnFace);
-    button->SetColorBorder(8556441);
-    button->SetColorOver(704216);
-    button->SetColorDown(704216);
+    button->SetColorBorder(kFrameButtonBorder);
+    button->SetColorOver(kFrameButtonHot);
+    button->SetColorDown(kFrameButtonHot);
     button->SetColorOverCaption(plat::clBlack);
     return button;
 }
@@ -330,11 +336,12 @@ void TForm7::BuildMenuPage() {
     DSGroupBox16 = Group(TabSheet4, "Выберите пункты контекстного меню: ", {8, 4, 549, 257},
                          TGroupType::Raised3DShadow);
     // Top to bottom in the context menu's order; the sound box, key "12", is the ninth row.
-    const struct {
+    struct TBoxRow {
         plat::TBitCheckBox* TForm7::*box;
         const char* caption;
         int top, width;
-    } boxes[] = {
+    };
+    static constexpr auto kBoxRows = std::to_array<TBoxRow>({
         {&TForm7::CBox1, " Следующее задание", 36, 141},
         {&TForm7::CBox2, " Предыдущее задание", 52, 149},
         {&TForm7::CBox3, " Показать образец ", 68, 137},
@@ -347,8 +354,9 @@ void TForm7::BuildMenuPage() {
         {&TForm7::CBox9, " Строка состояния", 180, 129},
         {&TForm7::CBox10, " О программе", 196, 101},
         {&TForm7::CBox11, " Выход", 212, 97},
-    };
-    for (const auto& b : boxes) {
+    });
+    static_assert(kBoxRows.size() == kMenuBoxCount, "one row per menu box");
+    for (const TBoxRow& b : kBoxRows) {
         auto* box = Placed(new plat::TBitCheckBox(DSGroupBox16), {20, b.top, b.width, 17});
         box->SetCaption(QString::fromUtf8(b.caption));
         this->*b.box = box;
@@ -364,26 +372,39 @@ void TForm7::BuildMenuPage() {
 }
 
 plat::TColorPickerButton* TForm7::CBut(int n) const {
-    static constexpr plat::TColorPickerButton* TForm7::*kButtons[kColourButtonCount] = {
+    static constexpr auto kButtons = std::to_array<plat::TColorPickerButton* TForm7::*>({
         &TForm7::CBut1,  &TForm7::CBut2,  &TForm7::CBut3,  &TForm7::CBut4,  &TForm7::CBut5,
         &TForm7::CBut6,  &TForm7::CBut7,  &TForm7::CBut8,  &TForm7::CBut9,  &TForm7::CBut10,
-        &TForm7::CBut11, &TForm7::CBut12, &TForm7::CBut13, &TForm7::CBut14, &TForm7::CBut15};
-    return this->*kButtons[n - 1];
+        &TForm7::CBut11, &TForm7::CBut12, &TForm7::CBut13, &TForm7::CBut14, &TForm7::CBut15});
+    static_assert(kButtons.size() == kColourButtonCount, "one row per colour button");
+    return this->*plat::NthRow(kButtons, n);
 }
 
 plat::TBitCheckBox* TForm7::CBox(int n) const {
-    static constexpr plat::TBitCheckBox* TForm7::*kBoxes[kMenuBoxCount] = {
+    static constexpr auto kBoxes = std::to_array<plat::TBitCheckBox* TForm7::*>({
         &TForm7::CBox1, &TForm7::CBox2, &TForm7::CBox3, &TForm7::CBox4,  &TForm7::CBox5,  &TForm7::CBox6,
-        &TForm7::CBox7, &TForm7::CBox8, &TForm7::CBox9, &TForm7::CBox10, &TForm7::CBox11, &TForm7::CBox12};
-    return this->*kBoxes[n - 1];
+        &TForm7::CBox7, &TForm7::CBox8, &TForm7::CBox9, &TForm7::CBox10, &TForm7::CBox11, &TForm7::CBox12});
+    static_assert(kBoxes.size() == kMenuBoxCount, "one row per menu box");
+    return this->*plat::NthRow(kBoxes, n);
 }
 
 TForm7::TPictureSlot TForm7::Slot(int n) const {
-    const TPictureSlot table[kPictureSlotCount] = {
-        {Edit1, RadioButton7, SpeedButton1},  {Edit2, RadioButton8, SpeedButton2},
-        {Edit3, RadioButton9, SpeedButton3},  {Edit4, RadioButton15, SpeedButton4},
-        {Edit5, RadioButton16, SpeedButton5}, {Edit6, RadioButton17, SpeedButton6}};
-    return table[n - 1];
+    struct TSlotRow {
+        plat::TEdit* TForm7::*path;
+        plat::TRadioButton* TForm7::*choice;
+        plat::TSpeedButton* TForm7::*file;
+    };
+    static constexpr auto kSlots = std::to_array<TSlotRow>({
+        {&TForm7::Edit1, &TForm7::RadioButton7, &TForm7::SpeedButton1},
+        {&TForm7::Edit2, &TForm7::RadioButton8, &TForm7::SpeedButton2},
+        {&TForm7::Edit3, &TForm7::RadioButton9, &TForm7::SpeedButton3},
+        {&TForm7::Edit4, &TForm7::RadioButton15, &TForm7::SpeedButton4},
+        {&TForm7::Edit5, &TForm7::RadioButton16, &TForm7::SpeedButton5},
+        {&TForm7::Edit6, &TForm7::RadioButton17, &TForm7::SpeedButton6},
+    });
+    static_assert(kSlots.size() == kPictureSlotCount, "one row per picture slot");
+    const TSlotRow& row = plat::NthRow(kSlots, n);
+    return {this->*row.path, this->*row.choice, this->*row.file};
 }
 
 void TForm7::BindHandlers() {
@@ -399,14 +420,14 @@ void TForm7::BindHandlers() {
 
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
     plat::TRadioButton* const backgroundPlacements[] = {RadioButton3, RadioButton4, RadioButton5, RadioButton6};
-    for (int code = 1; code <= 4; ++code)
+    for (int code = 1; code <= std::ssize(backgroundPlacements); ++code)
         backgroundPlacements[code - 1]->OnClick = [this, code] { BackgroundPlacementClick(code); };
 
     RadioButton10->OnClick = [this] { RadioButton10Click(); };
     RadioButton11->OnClick = [this] { RadioButton11Click(); };
     ComboBox2->OnChange = [this] { ComboBox2Change(); };
     plat::TRadioButton* const boardPlacements[] = {RadioButton12, RadioButton13, RadioButton14};
-    for (int code = 1; code <= 3; ++code)
+    for (int code = 1; code <= std::ssize(boardPlacements); ++code)
         boardPlacements[code - 1]->OnClick = [this, code] { BoardPlacementClick(code); };
 
     ComboBox3->OnChange = [this] { ComboBox3Change(); };

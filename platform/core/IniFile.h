@@ -55,8 +55,9 @@ public:
     // The default only for a missing file, section or key; both cut to kIniMaxValueLength bytes.
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
 
-    // Each write replaces the whole file in one step, taking turns with other running copies, or
-    // raises EIniFileException and changes nothing.
+    // Each write replaces the whole file in one step (in a folder that takes no new file, it
+    // rewrites the file where it stands), taking turns with other running copies, or raises
+    // EIniFileException and changes nothing.
     void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void WriteString(const std::string& section, const std::string& key, const std::string& value);

@@ -111,6 +111,10 @@ std::string_view LineEnd(std::string_view text) {
     return "\n";
 }
 
+// Editors that save UTF-8 may put a byte-order mark before the first line; it belongs to no line
+// and stays where it is.
+std::size_t FirstLine(std::string_view text) { return text.starts_with("\xEF\xBB\xBF") ? 3 : 0; }
+
 bool HasAny(std::string_view s, std::string_view chars) { return s.find_first_of(chars) != std::string_view::npos; }
 
 }  // namespace
@@ -119,7 +123,7 @@ Document::Document(std::string text) : text_(std::move(text)) {
     std::size_t section = 0;
     std::uint64_t sectionHash = 0;
     bool inSection = false;  // keys above the first section belong to none and are never read
-    for (std::size_t at = 0; at < text_.size();) {
+    for (std::size_t at = FirstLine(text_); at < text_.size();) {
         const Line line = LineAt(text_, at);
         if (line.kind == Kind::Section) {
             section = line.begin;
@@ -175,7 +179,8 @@ std::string StoreValue(std::string_view text, std::string_view section, std::str
     std::string out;
     out.reserve(text.size() + section.size() + key.size() + encoded.size() + 8);
 
-    std::size_t at = 0;
+    const std::size_t first = FirstLine(text);
+    std::size_t at = first;
     Line header;
     for (; at < text.size(); at = header.end) {
         header = LineAt(text, at);
@@ -183,7 +188,7 @@ std::string StoreValue(std::string_view text, std::string_view section, std::str
     }
     if (at >= text.size()) {
         out = text;
-        if (!out.empty() && out.back() != '\n') out += eol;
+        if (out.size() > first && out.back() != '\n') out += eol;
         out.append("[").append(section).append("]").append(eol);
         out.append(key).append("=").append(encoded).append(eol);
         return out;

@@ -7,12 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <new>
 #include <thread>
+#include <tuple>
 
 #include "platform/core/UniqueFd.h"
 
@@ -93,23 +95,51 @@ bool CheckFolder(const std::string& folder) {
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-// The lock file stays in place for good: removing it would let a copy that waits on the old one
-// and a copy that makes a new one both go ahead. flock needs no write access to the lock file.
-int TakeLock(const std::string& target) {
-    const std::string lockPath = target + ".lock";
-    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return -1;
-    struct stat st {};
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        for (;;) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
-            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) break;
+// Opens what the name points at, when it is a regular file, and holds a flock of the given kind on
+// it. A rewrite puts a new file under the name while others wait on the old one, so a lock counts
+// only once the name still points at the file held; else the name is opened again. -1 when there
+// is no regular file to open; a descriptor with locked false when the lock is not had in time.
+int OpenHeld(const std::string& path, int flags, int kind, bool& locked) {
+    auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    std::optional<Stamp> seen = StampOf(path);
+    for (;;) {
+        locked = false;
+        UniqueFd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
+        struct stat held {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode)) return -1;
+        while (!(locked = ::flock(fd.get(), kind | LOCK_NB) == 0)) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return fd.release();
+            // Copies that keep writing are busy, not stuck: each change they make gives more time.
+            if (const std::optional<Stamp> now = StampOf(path); now != seen) {
+                seen = now;
+                deadline = std::chrono::steady_clock::now() + kLockWait;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) return fd.release();
             std::this_thread::sleep_for(kLockRetry);
         }
+        struct stat named {};
+        if (::stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            return fd.release();
+        if (std::chrono::steady_clock::now() >= deadline) {
+            locked = false;
+            return fd.release();
+        }
     }
-    ::close(fd);
-    return -1;
+}
+
+// The whole content of an open file, read from its start; nothing when a read fails.
+std::optional<std::string> ReadFrom(int fd, off_t sizeHint) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(sizeHint));
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        at += n;
+    }
 }
 
 bool AllDigits(std::string_view s) {
@@ -144,30 +174,79 @@ int CreateTemporary(const std::string& folder, const std::string& name, std::str
     return -1;
 }
 
-// Gives the stamp of the new file, taken from the temporary file's descriptor after the rename,
-// so it is the stamp of what we wrote even if someone replaces the file right after.
-bool ReplaceWith(const std::string& target, const std::string& folder, std::string_view bytes,
-                 const struct stat* previous, std::optional<Stamp>& written) {
+enum class Replaced { Done, Refused, Failed };
+
+// Puts a new file with the bytes in the target's place, with the old file's owner and permission
+// bits. Gives the stamp of the new file, taken from the temporary file's descriptor after the
+// rename, so it is the stamp of what we wrote even if someone replaces the file right after.
+// Refused, with nothing left behind, when the folder lets us make no file or replace this one
+// (a sticky folder keeps other users' files from being replaced).
+Replaced ReplaceWith(const std::string& target, const std::string& folder, std::string_view bytes,
+                     const struct stat& previous, std::optional<Stamp>& written) {
+    const auto refusal = [] { return errno == EACCES || errno == EPERM; };
     std::string tempPath;
     UniqueFd fd(CreateTemporary(folder, NameOf(target), tempPath));
-    if (fd.get() < 0) return false;
+    if (fd.get() < 0) return refusal() ? Replaced::Refused : Replaced::Failed;
+    // Held until its stamp is taken: a copy that finds the new file under the name at once must
+    // not rewrite it in place before then, or we would take its text for ours.
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);
 
+    // Only root can hand the file back to another owner; anyone else gets a no-op or a refusal.
     bool ok = WriteAll(fd.get(), bytes);
-    if (ok && previous != nullptr) {
-        // Only root can hand the file back to another owner; anyone else gets a no-op or a refusal.
-        [[maybe_unused]] const int owned = ::fchown(fd.get(), previous->st_uid, previous->st_gid);
-        ok = ::fchmod(fd.get(), previous->st_mode & 07777) == 0;
-    }
+    [[maybe_unused]] const int owned = ok ? ::fchown(fd.get(), previous.st_uid, previous.st_gid) : 0;
+    ok = ok && ::fchmod(fd.get(), previous.st_mode & 07777) == 0;
     ok = ok && ::fsync(fd.get()) == 0;
-    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(tempPath.c_str());
-        return false;
+        return Replaced::Failed;
+    }
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+        const bool refused = refusal();
+        ::unlink(tempPath.c_str());
+        return refused ? Replaced::Refused : Replaced::Failed;
     }
     // Make the rename itself durable; the new file is complete either way.
     UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     written = StampOfFd(fd.get());
+    return Replaced::Done;
+}
+
+bool WriteAllAt(int fd, std::string_view data, off_t at) {
+    while (!data.empty()) {
+        const ssize_t n = ::pwrite(fd, data.data(), data.size(), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+        at += n;
+    }
+    return true;
+}
+
+// Where the folder takes no new file, the file itself gets the new text, under the lock that also
+// keeps readers out meanwhile. Only the bytes from the first difference on are written, and a write
+// that fails puts the old ones back. The change must show in the stamp even within one tick of the
+// clock, or a copy that keeps the old text would take it for the current one.
+bool RewriteInPlace(int fd, std::string_view old, std::string_view bytes, const struct stat& before,
+                    std::optional<Stamp>& written) {
+    const std::size_t from =
+        static_cast<std::size_t>(std::mismatch(old.begin(), old.end(), bytes.begin(), bytes.end()).first - old.begin());
+    const auto at = static_cast<off_t>(from);
+    if (!WriteAllAt(fd, bytes.substr(from), at) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
+        ::fsync(fd) != 0) {
+        WriteAllAt(fd, old.substr(from), at);
+        [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(old.size()));
+        ::fsync(fd);
+        return false;
+    }
+    struct stat after {};
+    const auto modified = [](const struct stat& st) { return std::tie(st.st_mtim.tv_sec, st.st_mtim.tv_nsec); };
+    if (::fstat(fd, &after) == 0 && modified(after) <= modified(before)) {
+        timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+        if (++times[1].tv_nsec == 1000000000) times[1] = {before.st_mtim.tv_sec + 1, 0};
+        ::futimens(fd, times);
+    }
+    written = StampOfFd(fd);
     return true;
 }
 
@@ -185,23 +264,20 @@ std::optional<Stamp> StampOf(const std::string& path) {
 }
 
 std::optional<Snapshot> ReadWhole(const std::string& path) {
-    // O_NONBLOCK keeps a pipe or device put in the file's place from hanging the game.
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // A copy that rewrites the file where it stands holds it alone meanwhile, so a reader waits for
+    // its whole text. O_NONBLOCK keeps a pipe or device put in the file's place from hanging the
+    // game. Reads never fail: when the lock is not had in time, the file is read as it is.
+    ++wholeReads;
+    bool locked = false;
+    UniqueFd fd(OpenHeld(path, O_RDONLY, LOCK_SH, locked));
     if (fd.get() < 0) return std::nullopt;
     const std::optional<Stamp> before = StampOfFd(fd.get());
     if (!before) return std::nullopt;
-    ++wholeReads;
     Snapshot snapshot;
     try {
-        snapshot.bytes.reserve(static_cast<std::size_t>(before->size));
-        char buffer[65536];
-        for (;;) {
-            ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return std::nullopt;
-            if (n == 0) break;
-            snapshot.bytes.append(buffer, static_cast<std::size_t>(n));
-        }
+        std::optional<std::string> bytes = ReadFrom(fd.get(), before->size);
+        if (!bytes) return std::nullopt;
+        snapshot.bytes = std::move(*bytes);
     } catch (const std::bad_alloc&) {
         return std::nullopt;  // a file too large for memory reads like a missing one
     }
@@ -232,30 +308,57 @@ std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std
     if (!target) return std::nullopt;
     const std::string folder = FolderOf(*target);
 
-    // Checked before the lock, so a write that cannot succeed leaves no lock file behind.
+    // Checked before anything is made, so a write that cannot succeed leaves nothing behind.
     struct stat st {};
     bool exists = false;
-    if (!CheckTarget(*target, st, exists) || !CheckFolder(folder)) return std::nullopt;
-    const UniqueFd lock(TakeLock(*target));
-    if (lock.get() < 0) return std::nullopt;
-    // Another copy may have changed the file while we waited.
     if (!CheckTarget(*target, st, exists)) return std::nullopt;
-    RemoveStaleTemporaries(folder, NameOf(*target));
-
-    std::string current;
-    std::string_view before;
-    if (exists) {
-        if (known && StampFrom(st) == known->stamp) {
-            before = known->bytes;
-        } else {
-            std::optional<Snapshot> read = ReadWhole(*target);
-            if (!read) return std::nullopt;  // replacing a file we could not read would lose it
-            current = std::move(read->bytes);
-            before = current;
-        }
+    const bool folderWritable = CheckFolder(folder);
+    if (!exists && !folderWritable) return std::nullopt;
+    // Every copy takes turns on the file itself, so a missing one is made empty first; an empty
+    // file reads like none, and it goes again when this write fails.
+    std::optional<ino_t> made;
+    if (!exists) {
+        UniqueFd fresh(::open(target->c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        struct stat created {};
+        if (fresh.get() >= 0 && ::fstat(fresh.get(), &created) == 0) made = created.st_ino;
+        else if (errno != EEXIST) return std::nullopt;
     }
-    Snapshot written{edit(before), std::nullopt};
-    if (!ReplaceWith(*target, folder, written.bytes, exists ? &st : nullptr, written.stamp)) return std::nullopt;
+
+    bool locked = false;
+    const UniqueFd fd(OpenHeld(*target, O_RDWR | O_NOFOLLOW, LOCK_EX, locked));
+    if (fd.get() < 0 || !locked) return std::nullopt;
+    const auto fail = [&]() -> std::optional<Snapshot> {
+        struct stat held {};
+        if (made && ::fstat(fd.get(), &held) == 0 && held.st_ino == *made && held.st_size == 0)
+            ::unlink(target->c_str());
+        return std::nullopt;
+    };
+    // Another copy may have changed the file while we waited.
+    if (::fstat(fd.get(), &st) != 0 || !Writable(*target, st)) return fail();
+    if (folderWritable) RemoveStaleTemporaries(folder, NameOf(*target));
+
+    // A new file may be made from the text already known; a rewrite in place works on what the file
+    // holds, which a failed write must be able to put back.
+    std::string current;
+    const auto readCurrent = [&] {
+        ++wholeReads;
+        std::optional<std::string> read = ReadFrom(fd.get(), st.st_size);
+        if (read) current = std::move(*read);
+        return read.has_value();
+    };
+    const bool fromKnown = folderWritable && known && StampFrom(st) == known->stamp;
+    if (!fromKnown && !readCurrent()) return fail();  // replacing a file we could not read would lose it
+    Snapshot written{edit(fromKnown ? known->bytes : std::string_view(current)), std::nullopt};
+    const Replaced replaced =
+        folderWritable ? ReplaceWith(*target, folder, written.bytes, st, written.stamp) : Replaced::Refused;
+    if (replaced == Replaced::Failed) return fail();
+    if (replaced == Replaced::Refused) {
+        if (fromKnown) {
+            if (!readCurrent()) return fail();
+            written.bytes = edit(current);
+        }
+        if (!RewriteInPlace(fd.get(), current, written.bytes, st, written.stamp)) return fail();
+    }
     return written;
 }
 

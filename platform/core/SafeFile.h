@@ -1,4 +1,5 @@
-// Whole-file reading and crash-safe replacing of small text files shared by running copies.
+// Whole-file reading and crash-safe replacing of small text files shared by running copies, and a
+// rewrite in place where the folder takes no new file.
 #pragma once
 
 #include <sys/types.h>
@@ -35,10 +36,12 @@ struct Snapshot {
     std::optional<Stamp> stamp;
 };
 
-// The file's bytes; nothing when it is missing, not a regular file or cannot be read.
+// The file's bytes; nothing when it is missing, not a regular file or cannot be read. A rewrite in
+// place by another copy is waited for, so its text is read whole.
 std::optional<Snapshot> ReadWhole(const std::string& path);
 
-// How many times ReadWhole has read a file; lets tests see what a cache saves.
+// How many times a whole file has been read, by ReadWhole or by a rewrite, counted as each read
+// begins; lets tests see what a cache saves.
 std::uint64_t WholeFileReads();
 
 // Bytes the caller already holds for a file, and the stamp they belong to.
@@ -49,13 +52,15 @@ struct Known {
 
 // Gives edit the file's current bytes (empty for a missing file) and puts its result in the
 // file's place in one rename, keeping the file's permission bits, and returns the new file's
-// snapshot. The file is read only when it is no longer the known version. Running copies take
-// turns: each rewrite holds the lock file beside the file ("<name>.lock") from reading to
-// renaming, and first removes the temporary files that a killed rewrite left behind.
+// snapshot. The file is read only when it is no longer the known version. Where the folder takes
+// no new file but the file itself is writable, the file is rewritten where it stands. Running
+// copies take turns: each rewrite holds a lock on the file itself from reading to writing (a
+// missing file is made empty for it), and first removes the temporary files that a killed rewrite
+// left behind.
 // Nothing, with the file untouched and no temporary file left, when the path is not a
-// writable regular file in a writable folder (a file without any write permission bit counts
-// as read-only whoever runs the game), the lock is not had within a few seconds, or any step
-// of reading, writing or renaming fails.
+// writable regular file (a file without any write permission bit counts as read-only whoever runs
+// the game), a missing file's folder is not writable, the lock is not had within a few seconds, or
+// any step of reading, writing or renaming fails.
 std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std::string(std::string_view)>& edit,
                                 const std::optional<Known>& known = std::nullopt);
 

@@ -11,9 +11,9 @@ namespace tolvi {
 namespace {
 
 // Counts that take "задания" and counts that take "задание"; every other count takes "заданий".
-constexpr std::array<int, 30> kFewCounts{2,  3,  4,  22, 23, 24, 32, 33, 34, 42,  43,  44,  52,  53,  54,
-                                         62, 63, 64, 72, 73, 74, 82, 83, 84, 92,  93,  94,  102, 103, 104};
-constexpr std::array<int, 10> kOneCounts{1, 21, 31, 41, 51, 61, 71, 81, 91, 101};
+constexpr auto kFewCounts = std::to_array({2,  3,  4,  22, 23, 24, 32, 33, 34, 42,  43,  44,  52,  53,  54,
+                                           62, 63, 64, 72, 73, 74, 82, 83, 84, 92,  93,  94,  102, 103, 104});
+constexpr auto kOneCounts = std::to_array({1, 21, 31, 41, 51, 61, 71, 81, 91, 101});
 
 bool Holds(const auto& counts, int n) { return std::find(counts.begin(), counts.end(), n) != counts.end(); }
 

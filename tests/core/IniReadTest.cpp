@@ -167,6 +167,25 @@ TEST_F(IniRead, EveryReadSeesTheFileAsItIsNow) {
     EXPECT_EQ(ini.ReadInteger("GAME", "1", 0), 0);
 }
 
+// Editors that save UTF-8 with a mark put it before the first section's name.
+TEST_F(IniRead, AByteOrderMarkHidesNoSection) {
+    const StringCase cases[] = {
+        {"OPTIONS", "LAST", "5"},
+        {"OPTIONS", "TOP", "93"},
+        {"GAME", "1", "123456"},
+    };
+    for (const char* text : {"\xEF\xBB\xBF[OPTIONS]\r\nLAST=5\r\nTOP=93\r\n[GAME]\r\n1=123456\r\n",
+                             "\xEF\xBB\xBF\r\n[OPTIONS]\nLAST=5\nTOP=93\n[GAME]\n1=123456\n"}) {
+        SCOPED_TRACE(text);
+        folder.Put("Conf.ini", text);
+        for (const StringCase& c : cases) EXPECT_EQ(ini.ReadString(c.section, c.key, kMissing), c.expected) << c.key;
+    }
+    // Only at the start is it a mark; elsewhere the bytes are part of a name.
+    folder.Put("Conf.ini", "[GAME]\n\xEF\xBB\xBF""1=7\n");
+    EXPECT_EQ(ini.ReadString("GAME", "1", kMissing), kMissing);
+    EXPECT_EQ(ini.ReadString("GAME", "\xEF\xBB\xBF""1", kMissing), "7");
+}
+
 struct CutCase {
     const char* what;
     std::string stored;

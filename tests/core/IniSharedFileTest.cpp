@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,8 +15,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/InChild.h"
 #include "core/TempFolder.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SafeFile.h"
@@ -28,49 +31,79 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// Runs body in a child process, which exits with 0 when body returns and 1 when it throws.
-pid_t InChild(const std::function<void()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        try {
-            body();
-        } catch (...) {
-            ::_exit(1);
+struct CopiesCase {
+    const char* what;
+    std::vector<bool> players;  // one copy each: run by a player, or by whoever runs the tests
+    mode_t folderMode;
+    bool fileFirst;  // a writable Conf.ini is there before they start; else the copies make it
+};
+
+// Each copy writes solved markers into the same section, one key after the other, as games would.
+// In a folder the players cannot write they rewrite the file where it stands, while the folder's
+// owner puts new files in its place: all must take turns on one lock.
+TEST(IniSharedFile, CopiesWritingAtOnceLoseNoValue) {
+    const CopiesCase cases[] = {
+        {"two copies making the file", {false, false}, 0700, false},
+        {"three copies making the file", {false, false, false}, 0700, false},
+        {"two players in a folder they cannot write", {true, true}, 0555, true},
+        {"three players in a folder they cannot write", {true, true, true}, 0555, true},
+        {"the folder's owner and a player who cannot write the folder", {false, true}, 0555, true},
+    };
+    constexpr int kWrites = 200;
+    for (const CopiesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string path = folder.Path("Conf.ini");
+        if (c.fileFirst) {
+            folder.Put("Conf.ini", "[GAME]\r\n");
+            ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
         }
-        ::_exit(0);
+        ASSERT_EQ(::chmod(folder.Root().c_str(), c.folderMode), 0);
+        std::vector<pid_t> copies;
+        for (std::size_t n = 0; n < c.players.size(); ++n) {
+            const std::string prefix(1, static_cast<char>('a' + n));
+            copies.push_back(InChild(
+                [&, prefix] {
+                    TIniFile ini(path);
+                    for (int i = 1; i <= kWrites; ++i) ini.WriteInteger("GAME", prefix + std::to_string(i), 100000 + i);
+                },
+                c.players[n]));
+        }
+        for (const pid_t copy : copies) EXPECT_EQ(ExitStatus(copy), 0);
+
+        TIniFile ini(path);
+        int kept = 0;
+        for (std::size_t n = 0; n < c.players.size(); ++n)
+            for (int i = 1; i <= kWrites; ++i)
+                kept += ini.ReadInteger("GAME", std::string(1, static_cast<char>('a' + n)) + std::to_string(i), 0) ==
+                        100000 + i;
+        EXPECT_EQ(kept, static_cast<int>(c.players.size()) * kWrites);
+        EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
     }
-    return pid;
 }
 
-// The child's exit status; -1 when it did not exit by itself.
-int ExitStatus(pid_t pid) {
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
-TEST(IniSharedFile, TwoCopiesWritingAtOnceLoseNoValue) {
+// What a copy that rewrites the file where it stands does: it holds the file and changes its text
+// piece by piece. A read meanwhile must wait for the whole new text, not take the half it sees.
+TEST(IniSharedFile, AReadWaitsForACopyThatHoldsTheFileToWriteIt) {
     TempFolder folder;
     const std::string path = folder.Path("Conf.ini");
-    constexpr int kWrites = 200;
-    // Both write solved markers into the same section, one key after the other, as two games would.
-    const auto writer = [&](const std::string& prefix) {
-        return InChild([&, prefix] {
-            TIniFile ini(path);
-            for (int i = 1; i <= kWrites; ++i) ini.WriteInteger("GAME", prefix + std::to_string(i), 100000 + i);
-        });
-    };
-    const pid_t first = writer("a");
-    const pid_t second = writer("b");
-    ASSERT_EQ(ExitStatus(first), 0);
-    ASSERT_EQ(ExitStatus(second), 0);
-
+    folder.Put("Conf.ini", "[OPTIONS]\nLAST=3\n");
     TIniFile ini(path);
-    int kept = 0;
-    for (const char* prefix : {"a", "b"})
-        for (int i = 1; i <= kWrites; ++i) kept += ini.ReadInteger("GAME", prefix + std::to_string(i), 0) == 100000 + i;
-    EXPECT_EQ(kept, 2 * kWrites);
-    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "Conf.ini.lock"}));
+    ASSERT_EQ(ini.ReadInteger("OPTIONS", "LAST", 0), 3);
+
+    const int writer = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    ASSERT_EQ(::ftruncate(writer, 0), 0);
+    const std::uint64_t before = WholeFileReads();
+    std::int32_t seen = 0;
+    std::thread reader([&] { seen = ini.ReadInteger("OPTIONS", "LAST", 0); });
+    while (WholeFileReads() == before) std::this_thread::yield();
+    const std::string after = "[OPTIONS]\nLAST=12\n";
+    EXPECT_EQ(::pwrite(writer, after.data(), after.size(), 0), static_cast<ssize_t>(after.size()));
+    ::close(writer);
+    reader.join();
+    EXPECT_EQ(seen, 12);
 }
 
 // A settings file padded to several megabytes, with the keys a start reads at its end.
@@ -151,7 +184,6 @@ TEST(IniSharedFile, AWriteRemovesTheTemporaryFilesOfKilledWritesAndNothingElse) 
 
     Names expected = others;
     expected.push_back("Conf.ini");
-    expected.push_back("Conf.ini.lock");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(folder.Entries(), expected);
     EXPECT_EQ(folder.Get("Conf.ini"), "[OPTIONS]\nLAST=4\n");

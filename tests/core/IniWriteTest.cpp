@@ -1,15 +1,20 @@
 // Writing settings: where each value lands, what stays untouched, and writes that must fail.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/InChild.h"
 #include "core/TempFolder.h"
 #include "platform/core/IniFile.h"
 
@@ -19,6 +24,11 @@ using plat::TIniFile;
 namespace {
 
 using Names = std::vector<std::string>;
+
+ino_t InodeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 class IniWrite : public ::testing::Test {
 protected:
@@ -40,7 +50,7 @@ TEST_F(IniWrite, FirstWriteCreatesTheFileAndLaterOnesAddSectionsAndKeys) {
               "[GAME]\n1=123456\n");
     EXPECT_EQ(ini.ReadInteger("OPTIONS", "LEFT", 0), INT32_MIN);
     EXPECT_FALSE(ini.ReadBool("OPTIONS", "SOUND", true));
-    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "Conf.ini.lock"}));
+    EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
 }
 
 TEST_F(IniWrite, ReplacingAValueKeepsEveryOtherByteOfACrLfFile) {
@@ -96,12 +106,20 @@ struct StoreCase {
 };
 
 // The fault these guard against: a value that read as its default was stored back over the
-// user's own, or a write went into a second section that no read ever sees.
-TEST_F(IniWrite, WritesIntoFilesWithStrayCarriageReturnsReadBackWhatTheyStored) {
+// user's own, or a write went into a second section that no read ever sees. Editors that save
+// UTF-8 with a byte-order mark put it before the first section; it stays at the start.
+TEST_F(IniWrite, WritesIntoFilesWithStrayCarriageReturnsOrAByteOrderMarkReadBackWhatTheyStored) {
     const StoreCase cases[] = {
         {"doubled CR LF", "[OPTIONS]\r\r\nLAST=5\r\r\nTOP=9\r\r\n", "[OPTIONS]\r\r\nLAST=6\r\nTOP=9\r\r\n"},
         {"a last line that is a section with a lone CR", "[GAME]\n1=1\n[OPTIONS\r", "[GAME]\n1=1\n[OPTIONS\r\nLAST=6\n"},
         {"a last line that is a key with a lone CR", "[OPTIONS]\nTOP=9\r", "[OPTIONS]\nTOP=9\r\nLAST=6\n"},
+        {"a mark before the key's section", "\xEF\xBB\xBF[OPTIONS]\r\nLAST=5\r\n",
+         "\xEF\xBB\xBF[OPTIONS]\r\nLAST=6\r\n"},
+        {"a mark before the section, without the key", "\xEF\xBB\xBF[OPTIONS]\r\nTOP=9\r\n",
+         "\xEF\xBB\xBF[OPTIONS]\r\nTOP=9\r\nLAST=6\r\n"},
+        {"a mark before another section", "\xEF\xBB\xBF[GAME]\r\n1=1\r\n",
+         "\xEF\xBB\xBF[GAME]\r\n1=1\r\n[OPTIONS]\r\nLAST=6\r\n"},
+        {"nothing but a mark", "\xEF\xBB\xBF", "\xEF\xBB\xBF[OPTIONS]\nLAST=6\n"},
     };
     for (const StoreCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,6 +219,84 @@ TEST_F(IniWrite, AFileWithoutWriteBitsRaisesWhoeverRunsTheGame) {
     EXPECT_EQ(ini.ReadInteger("GAME", "2", 0), 222222);
 }
 
+struct PlayerCase {
+    const char* what;
+    mode_t folderMode;
+    mode_t fileMode;  // 0: no file
+    bool stored;
+};
+
+// A shared install: the game's folder and Conf.ini belong to the administrator (whoever runs the
+// tests), and a player (the user nobody, when that is root) plays.
+TEST(IniPlayerWrite, AWritableFileIsWrittenWhereTheFolderTakesNoNewFile) {
+    const PlayerCase cases[] = {
+        {"a writable file in a folder the player cannot write", 0555, 0666, true},
+        {"a file without write permission in that folder", 0555, 0444, false},
+        {"no file in that folder", 0555, 0, false},
+        {"another user's writable file in a sticky folder", 01777, 0666, true},
+    };
+    const std::string before = "[OPTIONS]\r\nLAST=3\r\n";
+    const std::string after = "[OPTIONS]\r\nLAST=4\r\n[GAME]\r\n1=123456\r\n";
+    for (const PlayerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string path = folder.Path("Conf.ini");
+        if (c.fileMode != 0) {
+            folder.Put("Conf.ini", before);
+            ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
+        }
+        ASSERT_EQ(::chmod(folder.Root().c_str(), c.folderMode), 0);
+        const ino_t inode = InodeOf(path);
+        const int status = AsPlayer([&] {
+            TIniFile ini(path);
+            ini.WriteInteger("OPTIONS", "LAST", 4);
+            ini.WriteInteger("GAME", "1", 123456);
+            if (ini.ReadInteger("OPTIONS", "LAST", 0) != 4) throw std::runtime_error("not read back");
+        });
+        EXPECT_EQ(status, c.stored ? 0 : 1);
+        EXPECT_EQ(folder.Get("Conf.ini"), c.fileMode == 0 ? "" : c.stored ? after : before);
+        EXPECT_EQ(folder.Entries(), c.fileMode == 0 ? Names{} : Names{"Conf.ini"});
+        if (c.folderMode == 0555) {
+            EXPECT_EQ(InodeOf(path), inode);
+        }
+    }
+}
+
+// Copies once took turns through Conf.ini.lock beside the file; whatever is left under that name,
+// by whichever user, stops no write.
+TEST(IniPlayerWrite, ALeftoverLockFileOfAnyKindStopsNoWrite) {
+    using Make = std::function<void(const std::string& lock)>;
+    const std::pair<const char*, Make> kinds[] = {
+        {"a directory", [](const std::string& lock) { std::filesystem::create_directory(lock); }},
+        {"a link to nothing", [](const std::string& lock) { std::filesystem::create_symlink("gone", lock); }},
+        {"a link to the file", [](const std::string& lock) { std::filesystem::create_symlink("Conf.ini", lock); }},
+        {"a pipe", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+        {"a file only its owner may open", [](const std::string& lock) {
+             ASSERT_EQ(::close(::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600)), 0);
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        for (const mode_t folderMode : {0777, 0555}) {
+            for (const bool player : {false, true}) {
+                SCOPED_TRACE(std::string(kind) + (folderMode == 0555 ? ", folder 0555" : ", folder 0777") +
+                             (player ? ", a player" : ", the owner"));
+                TempFolder folder;
+                const std::string path = folder.Path("Conf.ini");
+                folder.Put("Conf.ini", "[OPTIONS]\nLAST=3\n");
+                ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+                make(folder.Path("Conf.ini.lock"));
+                ASSERT_EQ(::chmod(folder.Root().c_str(), folderMode), 0);
+                const auto lockKind = std::filesystem::symlink_status(folder.Path("Conf.ini.lock")).type();
+                const pid_t copy = InChild([&] { TIniFile(path).WriteInteger("OPTIONS", "LAST", 4); }, player);
+                EXPECT_EQ(ExitStatus(copy), 0);
+                EXPECT_EQ(folder.Get("Conf.ini"), "[OPTIONS]\nLAST=4\n");
+                EXPECT_EQ(std::filesystem::symlink_status(folder.Path("Conf.ini.lock")).type(), lockKind);
+                EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "Conf.ini.lock"}));
+            }
+        }
+    }
+}
+
 // Lowers the largest file this process may write, so a write runs out of room halfway.
 class FileSizeLimit {
 public:
@@ -229,7 +325,29 @@ TEST_F(IniWrite, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporaryFile) {
         EXPECT_THROW(ini.WriteString("BACK", "PATH1", std::string(10000, 'p')), EIniFileException);
     }
     EXPECT_EQ(folder.Get("Conf.ini"), before);
-    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "Conf.ini.lock"}));
+    EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
+}
+
+TEST_F(IniWrite, AWriteInPlaceThatFailsHalfwayPutsTheOldTextBack) {
+    const std::string before = "[OPTIONS]\nLAST=3\n; " + std::string(3000, 'x') + "\n";
+    folder.Put("Conf.ini", before);
+    ASSERT_EQ(::chmod(folder.Path("Conf.ini").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder.Root().c_str(), 0555), 0);
+    const ino_t inode = InodeOf(folder.Path("Conf.ini"));
+    // The new text overwrites the old from LAST's value on and runs out of room past 4096 bytes.
+    const int status = AsPlayer([&] {
+        FileSizeLimit limit(4096);
+        try {
+            TIniFile(folder.Path("Conf.ini")).WriteString("OPTIONS", "LAST", std::string(5000, 'p'));
+        } catch (const EIniFileException&) {
+            return;
+        }
+        throw std::runtime_error("no error raised");
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(folder.Get("Conf.ini"), before);
+    EXPECT_EQ(InodeOf(folder.Path("Conf.ini")), inode);
+    EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
 }
 
 struct InjectionCase {
@@ -283,8 +401,7 @@ TEST_F(IniWrite, ReplacingTheFileKeepsItsPermissionBitsAndItsLink) {
     struct stat st {};
     ASSERT_EQ(::stat(folder.Path("real.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    // The lock lies beside the file that is replaced.
-    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "real.ini", "real.ini.lock"}));
+    EXPECT_EQ(folder.Entries(), (Names{"Conf.ini", "real.ini"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Scratch folder and file helpers for the picture and sound loader tests, and a bitmap file writer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +77,31 @@ inline std::vector<std::uint8_t> BuildBmp(const Bmp& b) {
     file.insert(file.end(), info.begin(), info.end());
     file.insert(file.end(), b.pixels.begin(), b.pixels.end());
     return file;
+}
+
+// A run-length (RLE8) bitmap of two colours whose pixel data are the given runs.
+inline Bmp Rle8(std::int32_t width, std::int32_t height, std::vector<std::uint8_t> runs) {
+    Bmp b;
+    b.width = width;
+    b.height = height;
+    b.bpp = 8;
+    b.compression = 1;
+    b.palette = {{0, 0, 0}, {255, 0, 0}};
+    b.colorsUsed = 2;
+    b.pixels = std::move(runs);
+    return b;
+}
+
+// Runs that paint every pixel of every row in the second colour, 255 pixels a run: a picture that
+// is big when decoded and small as a file (8192 x 8192 in 557 KB).
+inline std::vector<std::uint8_t> PaintedRows(int width, int height) {
+    std::vector<std::uint8_t> runs;
+    for (int row = 0; row < height; ++row) {
+        for (int left = width; left > 0; left -= 255) runs.insert(runs.end(), {static_cast<std::uint8_t>(std::min(left, 255)), 1});
+        runs.insert(runs.end(), {0x00, 0x00});
+    }
+    runs.insert(runs.end(), {0x00, 0x01});
+    return runs;
 }
 
 }  // namespace mediatest

@@ -19,12 +19,14 @@ public:
     }
     ~TempFolder() {
         std::error_code ignored;
+        std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(root_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     std::string Path(const std::string& name) const { return (root_ / name).string(); }
+    std::string Root() const { return root_.string(); }
 
     void Put(const std::string& name, const std::string& bytes) const {
         std::ofstream out(Path(name), std::ios::binary);

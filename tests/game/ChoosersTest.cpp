@@ -380,6 +380,26 @@ TEST_F(ChoosersTest, WithEverythingSolvedOnlyTheCongratulationShowsAndAClickClos
     EXPECT_EQ(CurrentTask, 6);
 }
 
+// A stored place beyond any window's reach is checked before the chooser works with it (a build
+// with the undefined-behaviour sanitizer stops at an overflow): it opens as far out as a window goes.
+TEST_F(ChoosersTest, AStoredPlaceBeyondReachOpensAsFarOutAsAWindowGoes) {
+    for (const std::string value : {"1610612736", "-2147483648", "2147483647"}) {
+        SCOPED_TRACE(value);
+        const int side = value[0] == '-' ? -1 : 1;
+        SetUp();
+        StartAt(5, {}, "LEFT9=" + value + "\nTOP9=" + value + "\n");
+        OpenUnsolvedChooser([side] {
+            EXPECT_GT(Form9->Left() * side, QWIDGETSIZE_MAX / 2);
+            EXPECT_LE(Form9->Left() * side, QWIDGETSIZE_MAX);
+            EXPECT_LE(Form9->Top() * side, QWIDGETSIZE_MAX);
+            Press(Form9->EncartaButton1);
+        });
+        const plat::TIniFile ini(ConfPath());
+        EXPECT_LE(ini.ReadInteger("OPTIONS", "LEFT9", 0) * side, QWIDGETSIZE_MAX);
+        EXPECT_GT(ini.ReadInteger("OPTIONS", "TOP9", 0) * side, QWIDGETSIZE_MAX / 2);
+    }
+}
+
 TEST_F(ChoosersTest, TheChooserReopensWhereItWasLeft) {
     StartAt(5, {}, "LEFT9=123\nTOP9=77\n");
     OpenUnsolvedChooser([] {

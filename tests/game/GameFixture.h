@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,12 +59,17 @@ protected:
     std::string PathOf(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
     std::string ConfPath() const { return PathOf("Conf.ini"); }
 
-    // A bitmap file of one colour beside the game; its full path.
+    // A bitmap file of one colour beside the game; its full path. The name is bytes, so it may be
+    // a name that is no UTF-8 text, and may lie in a folder made beforehand.
     std::string WriteBitmap(const std::string& name, QColor colour, int size = 8) const {
         QImage image(size, size, QImage::Format_RGB32);
         image.fill(colour);
+        QBuffer bitmap;
+        EXPECT_TRUE(bitmap.open(QIODevice::WriteOnly) && image.save(&bitmap, "BMP"));
         const std::string path = PathOf(name);
-        EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+        std::ofstream out(path, std::ios::binary);
+        out.write(bitmap.data().constData(), bitmap.data().size());
+        EXPECT_TRUE(out.good()) << path;
         return path;
     }
 

@@ -3,6 +3,8 @@
 #include "SettingsFixture.h"
 
 #include <QTest>
+#include <cstdio>
+#include <functional>
 #include <sys/stat.h>
 
 #include "platform/Edit.h"
@@ -39,6 +41,9 @@ TEST_F(PictureSlotsTest, AChosenFileFillsEnablesAndSelectsItsSlotAndIsStoredWhet
     const std::string junk = WriteJunk("junk.bmp");
     const std::string missing = PathOf("missing.bmp");
     ASSERT_EQ(mkfifo(PathOf("pipe.bmp").c_str(), 0600), 0);
+    // Names from another code page, which the dialog shows with replacement signs.
+    ASSERT_EQ(mkdir(PathOf("\xC8\xE3\xF0\xFB").c_str(), 0700), 0);
+    const std::string otherCodePage = WriteBitmap("\xC8\xE3\xF0\xFB/caf\xE9.bmp", Qt::red, 6);
     const struct {
         const char* what;
         std::string path;
@@ -46,7 +51,8 @@ TEST_F(PictureSlotsTest, AChosenFileFillsEnablesAndSelectsItsSlotAndIsStoredWhet
     } files[] = {{"a bitmap", good, true},
                  {"no file", missing, false},
                  {"no bitmap", junk, false},
-                 {"a pipe", PathOf("pipe.bmp"), false}};
+                 {"a pipe", PathOf("pipe.bmp"), false},
+                 {"a name that is no UTF-8 text", otherCodePage, true}};
     Start(false);
     for (int slot = 1; slot <= TForm7::kPictureSlotCount; ++slot) {
         for (const auto& f : files) {
@@ -60,10 +66,11 @@ TEST_F(PictureSlotsTest, AChosenFileFillsEnablesAndSelectsItsSlotAndIsStoredWhet
                 Form7->JTPanel1->SetPicture(before);
             else
                 Form7->GradPan1->SetPicture(before);
-            pictureAnswers = {Ok(QString::fromStdString(f.path))};
+            pictureAnswers = {Ok(QFile::decodeName(QByteArray::fromStdString(f.path)))};
             controls.File->Click();
             const std::string what = "slot " + std::to_string(slot) + ", " + f.what;
-            EXPECT_EQ(controls.Path->Text().toStdString(), f.path) << what;
+            EXPECT_EQ(controls.Path->Text(), QFile::decodeName(QByteArray::fromStdString(f.path))) << what;
+            EXPECT_EQ(controls.Path->Bytes(), f.path) << what;
             EXPECT_TRUE(controls.Choice->Enabled()) << what;
             EXPECT_TRUE(controls.Choice->Checked()) << what;
             EXPECT_EQ(PreviewPicture(slot), f.loads ? QSize(6, 6) : QSize(3, 3)) << what;
@@ -110,6 +117,46 @@ TEST_F(PictureSlotsTest, ASettingsFileThatCannotBeWrittenShowsTheErrorAfterThePr
     EXPECT_EQ(Form7->Edit3->Text().toStdString(), good);
     EXPECT_TRUE(Form7->RadioButton9->Checked());
     EXPECT_EQ(Form7->JTPanel1->Picture().size(), QSize(7, 7));
+}
+
+// A big picture would otherwise take its memory once for every panel that loads it.
+TEST_F(PictureSlotsTest, OneFileInEveryPanelIsOneDecodedCopyAndAFileChangedSinceIsReadAgain) {
+    const std::string shared = WriteBitmap("shared.bmp", Qt::red, 6);
+    std::string conf;
+    for (const char* section : {"[BACK]\nVID=0\n", "[FIELD]\nVID=1\n"}) {
+        conf += section;
+        for (int n = 1; n <= 3; ++n) conf += "PATH" + std::to_string(n) + "=" + shared + "\n";
+    }
+    OpenSettings(conf);
+    const uchar* const pixels = Form1->JPanelTexture1->Picture().constBits();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(Form1->Panel1->Picture().constBits(), pixels);
+    EXPECT_EQ(Form7->JTPanel1->Picture().constBits(), pixels);
+    EXPECT_EQ(Form7->GradPan1->Picture().constBits(), pixels);
+
+    const struct {
+        const char* how;
+        std::function<void()> change;
+        QColor colour;
+        int size;
+    } changes[] = {
+        {"written again", [&] { WriteBitmap("shared.bmp", Qt::blue, 9); }, Qt::blue, 9},
+        {"replaced by another file",
+         [&] {
+             WriteBitmap("other.bmp", Qt::green, 7);
+             ASSERT_EQ(std::rename(PathOf("other.bmp").c_str(), shared.c_str()), 0);
+         },
+         Qt::green, 7},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        pictureAnswers = {Ok(QString::fromStdString(shared))};
+        Form7->SpeedButton1->Click();
+        EXPECT_EQ(Form7->JTPanel1->Picture().size(), QSize(c.size, c.size)) << c.how;
+        EXPECT_EQ(Form7->JTPanel1->Picture().pixelColor(0, 0), c.colour) << c.how;
+        // The main window keeps what it showed until the new picture is applied.
+        EXPECT_EQ(Form1->JPanelTexture1->Picture().constBits(), pixels) << c.how;
+    }
 }
 
 TEST_F(PictureSlotsTest, ASlotButtonShowsTheFileItsFieldNamesWhenItBecomesSelected) {

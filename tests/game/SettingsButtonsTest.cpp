@@ -43,17 +43,24 @@ TEST_F(SettingsButtonsTest, OkRightAfterAFreshStartStoresEveryDefaultAndHidesThe
     EXPECT_EQ(Stored("CUB", "FONTNAME"), "Comic Sans MS");
 }
 
-// The real font dialog, closed with OK and nothing changed, gives the name back as it was named.
+// The real font dialog, closed with OK and nothing changed, gives the name back as it was named: a
+// face a stand-in draws, and a name from another code page, whose bytes its shown form does not give.
 TEST_F(SettingsButtonsTest, TheFontDialogKeepsTheFaceNameThatAStandInDraws) {
-    plat::ResetFontDialogHook();
-    OpenSettings();
-    WhenModal([] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
-    });
-    Form7->DsFancyButton1->Click();
-    EXPECT_EQ(Form7->GradBtn1->Font().Name(), "Comic Sans MS");
-    PressOk();
-    EXPECT_EQ(Stored("CUB", "FONTNAME"), "Comic Sans MS");
+    for (const std::string name : {"Comic Sans MS", "Comic\xE9Sans"}) {
+        SCOPED_TRACE(name);
+        WriteConf("[CUB]\nFONTNAME=" + name + "\n");
+        Restart();
+        plat::ResetFontDialogHook();
+        ShowSettings();
+        WhenModal([] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+        });
+        Form7->DsFancyButton1->Click();
+        EXPECT_EQ(Form7->GradBtn1->Font().Name(), QString::fromStdString(name));
+        EXPECT_EQ(Form7->GradBtn1->Font().NameBytes(), name);
+        PressOk();
+        EXPECT_EQ(Stored("CUB", "FONTNAME"), name);
+    }
 }
 
 struct StoreBackCase {
@@ -108,6 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
         StoreBackCase{"a long font name", "[CUB]\nFONTNAME=Liberation Serif Condensed Extra Long Face\n",
                       {{"CUB", "FONTNAME", "Liberation Serif Condensed Extr"}}},
         StoreBackCase{"an empty font name", "[CUB]\nFONTNAME=\n", {{"CUB", "FONTNAME", "MS Sans Serif"}}},
+        StoreBackCase{"a font name that is no UTF-8 text", "[CUB]\nFONTNAME=Comic\xE9Sans\n",
+                      {{"CUB", "FONTNAME", "Comic\xE9Sans"}}},
+        // 31 characters, whatever their bytes: one each from another code page, two each in Cyrillic.
+        StoreBackCase{"a long font name of another code page",
+                      "[CUB]\nFONTNAME=\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+                      "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF\xE0\xE1\n",
+                      {{"CUB", "FONTNAME",
+                        "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+                        "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE"}}},
+        StoreBackCase{"a long Cyrillic font name", "[CUB]\nFONTNAME=Шрифт с очень длинным именем для кубиков\n",
+                      {{"CUB", "FONTNAME", "Шрифт с очень длинным именем дл"}}},
         StoreBackCase{"colour swap 7", "[CUB]\nINVERS=7\n", {{"CUB", "INVERS", "1"}}},
         StoreBackCase{"a frame width that is no item", "[CUB]\nMARGIN=12\n[CUBB]\nMARGIN=-3\n",
                       {{"CUB", "MARGIN", "-1"}, {"CUBB", "MARGIN", "-1"}}},
@@ -399,6 +417,82 @@ TEST_F(SettingsButtonsTest, APathChosenWhileTheWindowIsOpenStaysStoredAfterCance
     ShowSettings();
     EXPECT_EQ(Form7->Edit4->Text().toStdString(), green);
     EXPECT_TRUE(Form7->RadioButton15->Enabled());
+}
+
+// Every stored number of the five sections at the ends of the 32-bit range, and at one whose size in
+// pixels lies beyond it: none is worked with before it is checked, so nothing overflows (a build with
+// the undefined-behaviour sanitizer stops at the first that does), each opens, applies and draws as
+// its fallback says, and OK stores back what the controls then show.
+TEST_F(SettingsButtonsTest, NumbersAtTheEndsOfTheRangeComeToTheirFallbacks) {
+    // Section, key and what OK stores back; nullptr for the stored number itself.
+    const std::array<const char*, 3> keys[] = {
+        {"BACK", "VID", "0"},        {"BACK", "TYPE", "-1"},       {"BACK", "HCOLOR", nullptr},
+        {"BACK", "LCOLOR", nullptr}, {"BACK", "STYLE", "4"},       {"BACK", "PCOLOR", nullptr},
+        {"BACK", "POS", "3"},        {"FIELD", "HCOLOR", nullptr}, {"FIELD", "LCOLOR", nullptr},
+        {"FIELD", "VID", "0"},       {"FIELD", "GRAD", "-1"},      {"FIELD", "PIC", "3"},
+        {"FIELD", "POS", "3"},       {"CUB", "TSTYLE", "2"},       {"CUB", "TSSTYLE", nullptr},
+        {"CUB", "STCOLOR", nullptr}, {"CUB", "FONTSTYLE", "8"},    {"CUB", "FONTSIZE", "12"},
+        {"CUB", "FONTCOLOR", nullptr}, {"CUB", "INVERS", "1"},     {"CUB", "MARGIN", "-1"},
+        {"CUB", "MCOLOR", nullptr},  {"CUB", "SCOLOR", nullptr},   {"CUB", "HCOLOR", nullptr},
+        {"CUB", "LCOLOR", nullptr},  {"CUB", "GRAD", "-1"},        {"CUBB", "MARGIN", "-1"},
+        {"CUBB", "MCOLOR", nullptr}, {"CUBB", "SCOLOR", nullptr},  {"CUBB", "HCOLOR", nullptr},
+        {"CUBB", "LCOLOR", nullptr}, {"CUBB", "GRAD", "-1"},       {"MENU", "1", "1"},
+        {"MENU", "12", "1"}};
+    for (const std::string value : {"1610612736", "-2147483648", "2147483647"}) {
+        SCOPED_TRACE(value);
+        std::string conf, section;
+        for (const auto& [s, key, stored] : keys) {
+            if (s != section) conf += "[" + (section = s) + "]\n";
+            conf += std::string(key) + "=" + value + "\n";
+        }
+        WriteConf(conf);
+        Restart(true);
+        for (int n = 1; n <= kCellCount; ++n) ASSERT_EQ(Cell(n)->Font().Size(), 12) << n;
+        ShowSettings();
+        EXPECT_EQ(Form7->GradBtn1->Font().Size(), 12);
+        Form7->grab();
+        PressApply();
+        Form1->grab();
+        PressOk();
+        Form1->grab();
+        ASSERT_TRUE(errors.isEmpty());
+        for (const auto& [s, key, stored] : keys)
+            EXPECT_EQ(Stored(s, key), std::optional<std::string>(stored ? stored : value)) << s << " " << key;
+        ShowSettings();
+        PressCancel();
+    }
+}
+
+// A path from another code page is kept as its bytes by the opening, so its slot stays usable, Apply
+// shows its picture and OK leaves it stored as it was.
+TEST_F(SettingsButtonsTest, AStoredPathThatIsNoUtf8TextOpensLoadsAndStaysAsStored) {
+    const std::string red = WriteBitmap("fon\xEE.bmp", Qt::red);
+    const std::string blue = WriteBitmap("blue.bmp", Qt::blue);
+    const std::string green = WriteBitmap("\xEF\xEE\xEB\xE5.bmp", Qt::green);
+    // With the stored slot's file out of reach the picture of another slot would show.
+    OpenSettings("[BACK]\nVID=0\nPOS=1\nPATH1=" + red + "\nPATH2=" + blue + "\n[FIELD]\nVID=1\nPIC=2\nPOS=3\nPATH3=" +
+                 green + "\n");
+    TForm7& f = *Form7;
+    EXPECT_EQ(f.Edit1->Bytes(), red);
+    EXPECT_EQ(f.Edit1->Text(), QFile::decodeName(QByteArray::fromStdString(red)));
+    EXPECT_EQ(f.Edit6->Bytes(), green);
+    EXPECT_TRUE(f.RadioButton7->Enabled());
+    EXPECT_TRUE(f.RadioButton17->Enabled());
+    EXPECT_EQ(ColourOf(f.JTPanel1->Picture()), QColor(Qt::red));
+    EXPECT_EQ(ColourOf(f.GradPan1->Picture()), QColor(Qt::green));
+    PressApply();
+    EXPECT_EQ(ColourOf(Form1->JPanelTexture1->Picture()), QColor(Qt::red));
+    EXPECT_EQ(ColourOf(Form1->Panel1->Picture()), QColor(Qt::green));
+    // Another slot chosen and this one again loads the bytes once more.
+    f.RadioButton8->Click();
+    f.RadioButton7->Click();
+    EXPECT_EQ(ColourOf(f.JTPanel1->Picture()), QColor(Qt::red));
+    PressOk();
+    ASSERT_TRUE(errors.isEmpty());
+    EXPECT_EQ(Stored("BACK", "PATH1"), red);
+    EXPECT_EQ(Stored("FIELD", "PATH3"), green);
+    EXPECT_EQ(ColourOf(Form1->JPanelTexture1->Picture()), QColor(Qt::red));
+    EXPECT_EQ(ColourOf(Form1->Panel1->Picture()), QColor(Qt::green));
 }
 
 TEST_F(SettingsButtonsTest, TheNextStartShowsWhatOkStored) {

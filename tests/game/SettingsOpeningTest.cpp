@@ -200,6 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const TForm7& f) { return !f.CBox3->Checked() && f.CBox5->Checked() && f.CBox12->Checked(); }},
         EdgeCase{"a long font name", "[CUB]\nFONTNAME=Liberation Serif Condensed Extra Long Face\n",
                  [](const TForm7& f) { return f.GradBtn1->Font().Name() == "Liberation Serif Condensed Extr"; }},
+        EdgeCase{"a font name that is no UTF-8 text", "[CUB]\nFONTNAME=Comic\xE9Sans\n",
+                 [](const TForm7& f) {
+                     return f.GradBtn1->Font().Name() == QString::fromUtf8("Comic\uFFFDSans") &&
+                            f.GradBtn1->Font().NameBytes() == "Comic\xE9Sans";
+                 }},
         EdgeCase{"an empty font name keeps the preview's", "[CUB]\nFONTNAME=\n",
                  [](const TForm7& f) { return f.GradBtn1->Font().Name() == "MS Sans Serif"; }}));
 

@@ -83,6 +83,38 @@ TEST_F(StartUpTest, AStoredPlacementIsRestoredAndAnyStateButOneIsNormal) {
     EXPECT_EQ(Form1->frameGeometry(), QRect(30, 40, 600, 500));
 }
 
+// Options at the ends of the 32-bit range, and at one whose sum with a window's size lies beyond it:
+// none is worked with before it is checked (a build with the undefined-behaviour sanitizer stops at
+// the first that overflows). The task is clamped; a place or size beyond what any window can have
+// comes to the nearest one a window can have, which the close stores.
+TEST_F(StartUpTest, OptionsAtTheEndsOfTheRangeAreCheckedBeforeUse) {
+    constexpr int kFarthest = QWIDGETSIZE_MAX;
+    for (const std::string value : {"1610612736", "-2147483648", "2147483647"}) {
+        SCOPED_TRACE(value);
+        const bool negative = value[0] == '-';
+        std::string conf = "[OPTIONS]\n";
+        for (const char* key : {"LAST", "STATE", "TOP", "LEFT", "HEIGHT", "WIDTH", "STATUS BAR", "SOUND"})
+            conf += std::string(key) + "=" + value + "\n";
+        WriteConf(conf);
+        SetUp();  // every window anew, as the next start makes them
+        // Not shown: no screen could show a window that large.
+        Start(false);
+        EXPECT_EQ(CurrentTask, negative ? 0 : kLastTask);
+        EXPECT_EQ(Form1->WindowState(), TWindowState::wsNormal);
+        EXPECT_EQ(Form1->Top(), negative ? -kFarthest : kFarthest);
+        EXPECT_EQ(Form1->Left(), negative ? -kFarthest : kFarthest);
+        EXPECT_EQ(Form1->Width(), negative ? 446 : kFarthest);
+        EXPECT_EQ(Form1->Height(), negative ? 436 : kFarthest);
+        EXPECT_FALSE(Form1->StB1->Visible());
+        EXPECT_TRUE(SoundOn);
+        Form1->Close();
+        EXPECT_EQ(Stored("LAST"), negative ? 0 : kLastTask);
+        EXPECT_EQ(Stored("TOP"), negative ? -kFarthest : kFarthest);
+        EXPECT_EQ(Stored("WIDTH"), negative ? 446 : kFarthest);
+        EXPECT_TRUE(errors.isEmpty());
+    }
+}
+
 TEST_F(StartUpTest, StateOneStartsMaximizedAndAMaximizedCloseKeepsTheStoredPlacement) {
     WriteConf("[OPTIONS]\nSTATE=1\nTOP=40\nLEFT=30\nHEIGHT=500\nWIDTH=600\n");
     Start();
@@ -139,6 +171,19 @@ TEST_F(StartUpTest, ASoundValueThatIsNoIntegerReadsAsOn) {
     Start(false);
     EXPECT_TRUE(Form1->N11->Checked());
     EXPECT_TRUE(SoundOn);
+}
+
+// As an editor saves UTF-8 with a mark: the player's values must not hide behind it.
+TEST_F(StartUpTest, AFileSavedWithAByteOrderMarkStartsAtItsTaskAndTheCloseKeepsOneOptionsSection) {
+    WriteConf("\xEF\xBB\xBF[OPTIONS]\r\nLAST=5\r\nSTATUS BAR=0\r\n");
+    Start();
+    EXPECT_EQ(CurrentTask, 5);
+    EXPECT_FALSE(Form1->StB1->Visible());
+    Form1->Next->Click();
+    Form1->Close();
+    const std::string text = ReadConf();
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF[OPTIONS]\r\nLAST=6\r\nSTATUS BAR=0\r\n")) << text;
+    EXPECT_EQ(text.find("[OPTIONS]", 4), std::string::npos) << text;
 }
 
 TEST_F(StartUpTest, AnUnwritableSettingsFileShowsTheErrorOnceAndTheWindowStillCloses) {

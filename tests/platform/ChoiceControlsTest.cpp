@@ -271,6 +271,7 @@ TEST_P(EditTest, TextIsKeptExactlyAsSet) {
     edit->SetText(QString::fromUtf8(GetParam()));
     EXPECT_EQ(edit->Text().toStdString(), GetParam());
     EXPECT_EQ(edit->Editor()->text().toStdString(), GetParam());
+    EXPECT_EQ(edit->Bytes(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, EditTest,
@@ -288,6 +289,23 @@ TEST_F(ControlWindow, AnEditFieldTakesTypedTextAndIsATabStop) {
     Key(::Qt::Key_End);
     Type("a.bmp");
     EXPECT_EQ(second->Text(), " a.bmp");
+    EXPECT_EQ(second->Bytes(), " a.bmp");
+}
+
+// A file name from another code page shows readably and comes back as its bytes, until the player
+// types: then the field holds the UTF-8 bytes of what it shows.
+TEST_F(ControlWindow, AnEditFieldKeepsBytesThatAreNoUtf8TextUntilThePlayerTypes) {
+    auto* edit = new TEdit(&form);
+    edit->SetBounds(8, 8, 100, 21);
+    const std::string bytes = "/home/\xC8\xE3\xF0\xEE\xEA/caf\xE9.bmp";
+    edit->SetBytes(bytes);
+    EXPECT_EQ(edit->Bytes(), bytes);
+    EXPECT_EQ(edit->Text(), QString::fromUtf8("/home/\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD/caf\uFFFD.bmp"));
+    edit->SetFocus();
+    Key(::Qt::Key_End);
+    Type("x");
+    EXPECT_EQ(edit->Bytes(), edit->Text().toUtf8().toStdString());
+    EXPECT_EQ(edit->Bytes(), "/home/\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD/caf\xEF\xBF\xBD.bmpx");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <limits>
 
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -55,6 +56,32 @@ TEST(FormPlacement, MinimumOuterSizeHoldsForCode) {
     form.SetHeight(500);
     EXPECT_EQ(form.Width(), 446);
     EXPECT_EQ(form.Height(), 500);
+}
+
+// A place or size that no window can have (a stored one, say) is taken as the nearest one a window
+// can have before any sum is made with it, so nothing overflows, also when the window moves on from
+// the farthest place. A form without a minimum size takes no size below -1.
+TEST(FormPlacement, PlacesAndSizesBeyondReachComeToTheFarthestOneWithin) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct {
+        int given, place, size;
+    } cases[] = {{kMax, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, {1610612736, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX},
+                 {kMin, -QWIDGETSIZE_MAX, -1}, {-1610612736, -QWIDGETSIZE_MAX, -1},
+                 {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, {-40, -40, -1}};
+    for (const auto& c : cases) {
+        TForm form;
+        for (int again = 0; again < 2; ++again) {
+            form.SetLeft(c.given);
+            form.SetTop(c.given);
+            form.SetWidth(c.given);
+            form.SetHeight(c.given);
+            EXPECT_EQ(form.Left(), c.place) << c.given;
+            EXPECT_EQ(form.Top(), c.place) << c.given;
+            EXPECT_EQ(form.Width(), c.size) << c.given;
+            EXPECT_EQ(form.Height(), c.size) << c.given;
+            form.SetLeft(c.given > 0 ? kMin : kMax);
+        }
+    }
 }
 
 TEST(FormPlacement, SizeChangesFromCodeRunOnResizeNested) {

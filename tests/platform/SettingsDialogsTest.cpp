@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <fstream>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -119,14 +121,64 @@ protected:
 
 TEST_F(FontWindowTest, UntouchedItGivesBackTheFontItOpenedOn) {
     // A face that is not installed, a height between whole points and a colour of no name in the list.
+    // A face from another code page, whose bytes its shown name does not give back.
+    TFont otherCodePage("", -15, clBlack);
+    otherCodePage.SetNameBytes("No\xE9" "Face");
     for (const TFont& font : {TFont("Comic Sans MS", -16, clNavy, fsBold | fsItalic), TFont("No Such Face", -13, 0x123456),
-                              TFont("MS Sans Serif", -11, clWindowText, fsUnderline)}) {
+                              TFont("MS Sans Serif", -11, clWindowText, fsUnderline), otherCodePage}) {
         TFontDialogWindow window(font, 6, 26);
         EXPECT_EQ(window.ChosenFont(), font) << font.Name().toStdString();
+        EXPECT_EQ(window.ChosenFont().NameBytes(), font.NameBytes());
         window.accept();
         EXPECT_EQ(window.result(), QDialog::Accepted);
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// A size in points of any number gives a height in pixels and back without overflowing: one beyond
+// what a height holds stops at the largest height.
+TEST(FontSizes, AnySizeOrHeightConvertsWithoutOverflow) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct {
+        bool points;  // a size in points, else a height
+        int given, height, size;
+    } cases[] = {{true, 18, -24, 18},          {true, 5, -7, 5},
+                 {true, 1610612736, -kMax, 1610612736 - 1}, {true, kMin, kMax, -1610612736 + 1},
+                 {true, kMax, -kMax, 1610612736 - 1},       {false, kMin, -kMax, 1610612736 - 1},
+                 {false, kMax, kMax, -1610612736 + 1}};
+    for (const auto& c : cases) {
+        TFont font;
+        if (c.points)
+            font.SetSize(c.given);
+        else
+            font.SetHeight(c.given);
+        EXPECT_EQ(font.Height(), c.height) << c.given;
+        EXPECT_EQ(font.Size(), c.size) << c.given;
+        EXPECT_GE(font.ToQFont().pixelSize(), 1) << c.given;
+    }
+}
+
+// A name of bytes keeps at most 31 characters as Name shows them: a byte that is no UTF-8 text is
+// one, a character beyond the 16-bit range two.
+TEST(FontNames, ANameOfBytesIsCutToThirtyOneShownCharacters) {
+    const std::string grin = "\xF0\x9F\x98\x80";
+    const struct {
+        const char* what;
+        std::string given, bytes;
+        int shown;
+    } cases[] = {{"another code page", "Comic\xE9Sans", "Comic\xE9Sans", 10},
+                 {"a long one", std::string(40, '\xE9'), std::string(31, '\xE9'), 31},
+                 {"characters beyond 16 bits", [&] { std::string s; for (int i = 0; i < 20; ++i) s += grin; return s; }(),
+                  [&] { std::string s; for (int i = 0; i < 15; ++i) s += grin; return s; }(), 30},
+                 {"a sequence cut short at the end", std::string(30, 'a') + "\xD0", std::string(30, 'a') + "\xD0", 31},
+                 {"nothing keeps the name", "", "MS Sans Serif", 13}};
+    for (const auto& c : cases) {
+        TFont font;
+        font.SetNameBytes(c.given);
+        EXPECT_EQ(font.NameBytes(), c.bytes) << c.what;
+        EXPECT_EQ(font.Name().size(), c.shown) << c.what;
+        EXPECT_EQ(font.Name(), QString::fromUtf8(c.bytes.data(), static_cast<qsizetype>(c.bytes.size()))) << c.what;
+    }
 }
 
 TEST_F(FontWindowTest, TheFieldsGiveTheFontTheColourOnlyWhenPickedInTheList) {
@@ -250,6 +302,54 @@ INSTANTIATE_TEST_SUITE_P(Paths, PreviewLoadTest,
                                            PreviewCase{"missing.bmp", false, 3, 3}, PreviewCase{"text.bmp", false, 3, 3},
                                            PreviewCase{"pipe.bmp", false, 3, 3}, PreviewCase{"", false, 3, 3},
                                            PreviewCase{"/dev/zero", false, 3, 3}, PreviewCase{"/tmp", false, 3, 3}));
+
+// Names from another code page: the dialog shows each byte that is no UTF-8 text as a replacement
+// sign, and hands back the bytes of the one entry that shows so.
+class NativePathTest : public PreviewTest {
+protected:
+    void SetUp() override {
+        PreviewTest::SetUp();
+        ASSERT_EQ(mkdir(Bytes("\xC4\xE8\xF1\xEA").c_str(), 0700), 0);
+        QFile red(Path("red.bmp"));
+        ASSERT_TRUE(red.open(QIODevice::ReadOnly));
+        const QByteArray bitmap = red.readAll();
+        for (const char* name : {"caf\xE9.bmp", "a\xE8.bmp", "a\xE9.bmp", "\xC4\xE8\xF1\xEA/\xF4\xEE\xED.bmp"}) {
+            std::ofstream out(Bytes(name), std::ios::binary);
+            out.write(bitmap.constData(), bitmap.size());
+            ASSERT_TRUE(out.good()) << name;
+        }
+    }
+    std::string Bytes(const std::string& name) const { return QFile::encodeName(folder.path()).toStdString() + "/" + name; }
+    static QString Shown(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+};
+
+TEST_F(NativePathTest, AChosenNameGoesBackToTheBytesOfTheFileItShows) {
+    const struct {
+        const char* what;
+        std::string shown;  // the bytes whose shown form the dialog hands back
+        std::string bytes;  // what that comes back as
+        bool loads;
+    } cases[] = {
+        {"a UTF-8 name", Bytes("red.bmp"), Bytes("red.bmp"), true},
+        {"a name from another code page", Bytes("caf\xE9.bmp"), Bytes("caf\xE9.bmp"), true},
+        {"such a folder and file", Bytes("\xC4\xE8\xF1\xEA/\xF4\xEE\xED.bmp"),
+         Bytes("\xC4\xE8\xF1\xEA/\xF4\xEE\xED.bmp"), true},
+        {"a typed name of no file", Bytes("missing.bmp"), Bytes("missing.bmp"), false},
+        // Both show alike: the dialog cannot tell which was meant, so neither is taken.
+        {"two names that show alike", Bytes("a\xE9.bmp"), Bytes("a\xEF\xBF\xBD.bmp"), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NativePathOf(Shown(c.shown)), c.bytes) << c.what;
+        QImage picture;
+        EXPECT_EQ(LoadPreviewPicture(Shown(c.shown), picture), c.loads) << c.what;
+        TOpenPictureDialog dialog;
+        SetOpenPictureDialogHook([&] { return Shown(c.shown); });
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.FileName(), Shown(c.shown)) << c.what;
+        EXPECT_EQ(dialog.FileBytes(), c.bytes) << c.what;
+    }
+    ResetOpenPictureDialogHook();
+}
 
 TEST_F(PreviewTest, TheDialogOffersBitmapsAcceptsAnyNameAndPreviewsTheCurrentFile) {
     const auto dialog = MakeOpenPictureDialog("Bitmaps (*.bmp)|*.bmp", folder.path());
