@@ -2,10 +2,12 @@
 #include "platform/Font.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <mutex>
 
 namespace plat {
 
@@ -21,6 +23,18 @@ constexpr FaceStandIn kStandIns[] = {
     {"Tahoma", "DejaVu Sans"},
     {"Arial", "Liberation Sans"},
 };
+
+// Whether an installed family answers to `face`. Qt lists every family and asks fontconfig for the
+// name's aliases each time, which cost a cell's paint most of its time; the installed fonts do not
+// change while the game runs, so each name is asked once and its answer kept.
+bool FaceInstalled(const QString& face) {
+    static std::mutex guard;
+    static QHash<QString, bool> answers;
+    const std::lock_guard lock(guard);
+    auto answer = answers.constFind(face);
+    if (answer == answers.cend()) answer = answers.insert(face, QFontDatabase::hasFamily(face));
+    return *answer;
+}
 
 // How many bytes of `text` hold its first `count` characters as Name shows them: a well-formed UTF-8
 // sequence is one character (two for one beyond the 16-bit range, as Qt counts them), any other
@@ -84,7 +98,7 @@ QFont TFont::ToQFont() const {
 }
 
 QString MatchFace(const QString& face) {
-    if (QFontDatabase::hasFamily(face)) return face;
+    if (FaceInstalled(face)) return face;
     for (const auto& s : kStandIns)
         if (face.compare(QLatin1String(s.windowsFace), Qt::CaseInsensitive) == 0) return QString::fromLatin1(s.freeFace);
     return face;
@@ -93,7 +107,7 @@ QString MatchFace(const QString& face) {
 void InstallFaceSubstitutes() {
     for (const auto& s : kStandIns) {
         const QString face = QString::fromLatin1(s.windowsFace);
-        if (!QFontDatabase::hasFamily(face)) QFont::insertSubstitution(face, QString::fromLatin1(s.freeFace));
+        if (!FaceInstalled(face)) QFont::insertSubstitution(face, QString::fromLatin1(s.freeFace));
     }
 }
 

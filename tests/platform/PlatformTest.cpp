@@ -1,16 +1,20 @@
-// Controls and menus: own Visible/Enabled flags, parent changes, clicks, menus, errors at dispatch, accessibility.
+// Controls and menus: own Visible/Enabled flags, parent changes, clicks, menus, errors at dispatch,
+// accessibility, the faces fonts are drawn with.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTest>
 #include <QTimer>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/EncartaButton.h"
+#include "platform/Font.h"
 #include "platform/Form.h"
 #include "platform/GradBtn.h"
 #include "platform/Menus.h"
@@ -325,4 +329,34 @@ TEST(Accessibility, EveryControlIsReadAsTheTextItShows) {
     // The name follows the text the control shows.
     bar->SetPanelText(0, "Нерешенных заданий: 2");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), "Нерешенных заданий: 2");
+}
+
+TEST(Faces, EachNameKeepsItsOwnAnswerWhenAskedAgainAfterOthers) {
+    // The free faces are those the set-up script installs; the Windows ones are absent from a machine
+    // without Microsoft's fonts, where they get their stand-ins.
+    const struct {
+        const char* face;
+        const char* drawnWith;
+        bool windowsFace;
+    } cases[] = {
+        {"MS Sans Serif", "Liberation Sans", true},
+        {"Liberation Sans", "Liberation Sans", false},
+        {"ms sans serif", "Liberation Sans", true},
+        {"liberation sans", "liberation sans", false},
+        {"Tahoma", "DejaVu Sans", true},
+        {"DejaVu Sans", "DejaVu Sans", false},
+        {"Comic Sans MS", "Comic Neue", true},
+        {"No Such Face", "No Such Face", false},
+        {"Arial", "Liberation Sans", true},
+    };
+    // The second round goes backwards, so every name is asked again after all the others.
+    for (const bool backwards : {false, true}) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const auto& c = cases[backwards ? std::size(cases) - 1 - i : i];
+            const QString face = QString::fromLatin1(c.face);
+            if (c.windowsFace && QFontDatabase::hasFamily(face)) continue;  // nothing to stand in for
+            EXPECT_EQ(MatchFace(face).toStdString(), c.drawnWith) << c.face << (backwards ? ", asked again" : "");
+            EXPECT_EQ(TFont(face, -11, clBlack).ToQFont().family().toStdString(), c.drawnWith) << c.face;
+        }
+    }
 }
