@@ -15,6 +15,7 @@
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
 #include "shell/UnsolvedChooser.h"
+#include "support/StateWait.h"
 
 namespace tolvi::testing {
 namespace {
@@ -40,11 +41,12 @@ protected:
         // The main window has the focus when its command runs. (The offscreen platform keeps a hidden
         // window's focus, so a chooser shown again would not be activated anew without this.)
         Form1->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }, kStateWaitMs));
         bool ran = false;
         WhenModal([&] {
             ran = true;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == chooser; }));
+            const auto active = [&] { return QApplication::activeWindow() == chooser; };
+            EXPECT_TRUE(QTest::qWaitFor(active, kStateWaitMs));
             inside();
             if (chooser->Visible() && chooser->ModalResult() == plat::mrNone) {
                 ADD_FAILURE() << "the chooser stayed open";

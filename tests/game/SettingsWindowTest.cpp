@@ -20,6 +20,7 @@
 #include "platform/PageControl.h"
 #include "platform/RadioButton.h"
 #include "platform/WinRoller.h"
+#include "support/StateWait.h"
 
 namespace tolvi::testing {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(SettingsWindowTest, EditsOnThePagesTouchNeitherTheMainWindowNorTheSetting
 TEST_F(SettingsWindowTest, TabRunsThroughThePagesControlsInTheirKeyboardOrder) {
     OpenSettings();
     Form7->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form7));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form7, kStateWaitMs));
     const auto order = [](QWidget* first, int stops) {
         std::vector<QWidget*> seen;
         first->setFocus();
@@ -193,7 +194,7 @@ TEST_F(SettingsWindowLifeTest, EnterAndEscapePressNoneOfTheButtons) {
     CountHandlers();
     Form1->N3->Click();
     Form7->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form7));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form7, kStateWaitMs));
     for (QWidget* focus : {static_cast<QWidget*>(Form7->ComboBox4), static_cast<QWidget*>(Form7->Edit1),
                            static_cast<QWidget*>(Form7->GradBtn1)}) {
         focus->setFocus();

@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "support/StateWait.h"
 
 using namespace plat;
 
@@ -54,7 +55,7 @@ TEST_F(MessageLoop, ClosingTheMainWindowEndsRunAndLaterModalWindowsStillWork) {
         guardFired = true;
         QCoreApplication::exit(1);
     });
-    guard.start(10000);
+    guard.start(kStateWaitMs);
     TApplication::Instance().Run();
     guard.stop();
     EXPECT_FALSE(guardFired);

@@ -13,6 +13,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "support/StateWait.h"
 
 using namespace plat;
 
@@ -180,7 +181,8 @@ TEST(FormBorder, AModalWindowIsNeverMinimizable) {
     WhenModal([&] {
         minimizeBox = form.windowFlags() & Qt::WindowMinimizeButtonHint;
         form.QWidget::showMinimized();  // what a window manager that draws the box all the same does
-        cameBack = QTest::qWaitFor([&] { return form.WindowState() == TWindowState::wsNormal && form.isVisible(); });
+        const auto normal = [&] { return form.WindowState() == TWindowState::wsNormal && form.isVisible(); };
+        cameBack = QTest::qWaitFor(normal, kStateWaitMs);
         form.Close();
     });
     form.ShowModal();
@@ -198,7 +200,7 @@ TEST(FormBorder, OnlyAWindowWithAMinimizeBoxStaysMinimized) {
     dialog.Show();
     main.QWidget::showMinimized();
     dialog.QWidget::showMinimized();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.WindowState() == TWindowState::wsNormal; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.WindowState() == TWindowState::wsNormal; }, kStateWaitMs));
     EXPECT_EQ(main.WindowState(), TWindowState::wsMinimized);
     main.Hide();
     dialog.Hide();

@@ -11,6 +11,7 @@
 
 #include "core/TempFolder.h"
 #include "platform/MediaPlayer.h"
+#include "support/StateWait.h"
 
 using namespace plat;
 
@@ -76,7 +77,7 @@ TEST(SoundSource, QtReadsTheSoundAlsoFromAFolderWhoseNameIsNotUtf8) {
         const auto loaded = [&] {
             return effect.status() == QSoundEffect::Ready || effect.status() == QSoundEffect::Error;
         };
-        ASSERT_TRUE(QTest::qWaitFor(loaded)) << folder;
+        ASSERT_TRUE(QTest::qWaitFor(loaded, kStateWaitMs)) << folder;
         EXPECT_EQ(effect.status(), QSoundEffect::Ready) << folder;
     }
 }

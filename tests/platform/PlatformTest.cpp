@@ -19,6 +19,7 @@
 #include "platform/GradBtn.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
+#include "support/StateWait.h"
 
 using namespace plat;
 
@@ -239,7 +240,7 @@ TEST(MenuItems, MainMenuShortcutsWorkFromEveryModelessWindowButNotBesideAModalOn
     QWidget viewer(nullptr, Qt::Window);  // a window of the program that is no form, as the help viewer
     const auto pressIn = [](QWidget* window) {
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window, kStateWaitMs));
         QTest::keyClick(window, Qt::Key_F4);
     };
     main.Show();

@@ -10,6 +10,7 @@
 #include "platform/CaptionBar.h"
 #include "platform/Form.h"
 #include "platform/WinRoller.h"
+#include "support/StateWait.h"
 
 using namespace plat;
 
@@ -29,7 +30,7 @@ protected:
     void ShowActive() {
         form.Show();
         form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kStateWaitMs));
     }
     // The texts of the menu that `open` pops up, which is then closed again.
     static QStringList MenuOpenedBy(const std::function<void()>& open) {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/Form.h"
+#include "support/StateWait.h"
 
 class ControlWindow : public ::testing::Test {
 protected:
@@ -15,7 +16,7 @@ protected:
         form.SetClientSize(200, 180);
         form.Show();
         form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kStateWaitMs));
     }
     void TearDown() override { form.Hide(); }
 
