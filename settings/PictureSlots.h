@@ -10,8 +10,8 @@ class TForm7;
 // The key under which slot n (1..6, as TForm7::Slot) stores its path.
 const TLookText& SlotPathKey(int slot);
 
-// A path field holds its path as the bytes stored or chosen, which need not be UTF-8 text.
-// Loads the file that slot n's path field names into the slot's preview. False, leaving the preview's
+// Loads the file that slot n's path field names into the slot's preview; the field holds the path as
+// the bytes stored or chosen, which need not be UTF-8 text. False, leaving the preview's
 // picture as it was, when the file does not load as a bitmap. The preview is not repainted.
 bool LoadSlotPicture(TForm7& form, int slot);
 // Paints slot n's preview now.
