@@ -1,8 +1,6 @@
 // Loading a picture file (.bmp) for a panel, one decoded copy of a file for every panel that shows it.
 #include "platform/Bitmap.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <new>
 #include <optional>
@@ -10,36 +8,17 @@
 #include <vector>
 
 #include "platform/core/BmpFile.h"
+#include "platform/core/SafeFile.h"
 
 namespace plat {
 
 namespace {
 
-// What tells one state of a file from another: a file written again, replaced or renamed onto the
-// path differs in at least one of these.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const FileIdentity& o) const {
-        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
-               changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
-
+// A file is known by its stamp, not by how its path is spelt: another spelling, a link or a hard
+// link to it finds the copy already decoded, and a file written again, replaced or renamed onto the
+// path has another stamp.
 struct DecodedFile {
-    std::string path;
-    FileIdentity identity;
+    safefile::Stamp stamp;
     QImage picture;
 };
 
@@ -70,11 +49,11 @@ QImage Adopt(RgbImage& image) {
 bool LoadPictureFile(const std::string& path, QImage& picture) {
     if (path.empty()) return false;
     ForgetPicturesNoOneShows();
-    const std::optional<FileIdentity> before = IdentityOf(path);
+    // Only a regular file has a stamp; anything else is refused by the loader below, never cached.
+    const std::optional<safefile::Stamp> before = safefile::StampOf(path);
     if (before) {
-        const auto known = std::find_if(Decoded().begin(), Decoded().end(), [&](const DecodedFile& d) {
-            return d.path == path && d.identity == *before;
-        });
+        const auto known = std::find_if(Decoded().begin(), Decoded().end(),
+                                        [&](const DecodedFile& d) { return d.stamp == *before; });
         if (known != Decoded().end()) {
             picture = known->picture;
             return true;
@@ -91,9 +70,9 @@ bool LoadPictureFile(const std::string& path, QImage& picture) {
     QImage loaded = Adopt(image);
     if (loaded.isNull()) return false;
     // A file that changed while it was read is not kept: its next load reads it again.
-    if (before && IdentityOf(path) == before) {
+    if (before && safefile::StampOf(path) == before) {
         try {
-            Decoded().push_back({path, *before, loaded});
+            Decoded().push_back({*before, loaded});
         } catch (const std::bad_alloc&) {
         }
     }

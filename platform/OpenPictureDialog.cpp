@@ -7,10 +7,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <dirent.h>
 #include <memory>
-#include <sys/stat.h>
-#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/QtTexts.h"
@@ -41,37 +38,7 @@ void ShowPreview(QLabel& preview, const QString& path) {
     preview.setToolTip(QStringLiteral("%1 × %2").arg(picture.width()).arg(picture.height()));
 }
 
-bool Names(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-
-// The entries of `folder` that show as `part`; several names can show alike.
-std::vector<std::string> EntriesShownAs(const std::string& folder, const QString& part) {
-    std::vector<std::string> found;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
-    if (!dir) return found;
-    while (const dirent* entry = readdir(dir.get()))
-        if (QFile::decodeName(entry->d_name) == part) found.emplace_back(entry->d_name);
-    return found;
-}
-
 }  // namespace
-
-std::string NativePathOf(const QString& path) {
-    std::string native = path.startsWith(QLatin1Char('/')) ? "/" : "";
-    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        std::string part = QFile::encodeName(parts[i]).toStdString();
-        if (!Names(native + part)) {
-            const std::vector<std::string> found = EntriesShownAs(native, parts[i]);
-            if (found.size() == 1) part = found.front();
-        }
-        native += part;
-        if (i + 1 < parts.size()) native += '/';
-    }
-    return native;
-}
 
 void SetOpenPictureDialogHook(TOpenPictureDialogHook hook) { Hook() = std::move(hook); }
 void ResetOpenPictureDialogHook() { Hook() = nullptr; }
@@ -92,7 +59,7 @@ QStringList QtNameFilters(const QString& filter) {
 }
 
 bool LoadPreviewPicture(const QString& path, QImage& picture) {
-    return LoadPictureFile(NativePathOf(path), picture);
+    return LoadPictureFile(QFile::encodeName(path).toStdString(), picture);
 }
 
 std::unique_ptr<QFileDialog> MakeOpenPictureDialog(const QString& filter, const QString& folder, QWidget* parent) {
@@ -121,19 +88,19 @@ std::unique_ptr<QFileDialog> MakeOpenPictureDialog(const QString& filter, const 
 
 QLabel* PreviewOf(const QFileDialog& dialog) { return dialog.findChild<QLabel*>(QLatin1String(kPreviewName)); }
 
+std::string TOpenPictureDialog::FileBytes() const { return QFile::encodeName(fileName_).toStdString(); }
+
 bool TOpenPictureDialog::Execute() {
     if (Hook()) {
         const std::optional<QString> chosen = Hook()();
         if (!chosen) return false;
         fileName_ = *chosen;
-        fileBytes_ = NativePathOf(fileName_);
         return true;
     }
     const std::unique_ptr<QFileDialog> dialog = MakeOpenPictureDialog(filter_, folder_, QApplication::activeWindow());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return false;
     const QFileInfo chosen(dialog->selectedFiles().first());
     fileName_ = chosen.absoluteFilePath();
-    fileBytes_ = NativePathOf(fileName_);
     folder_ = chosen.absolutePath();
     return true;
 }

@@ -23,10 +23,10 @@ public:
     const QString& Filter() const { return filter_; }
     void SetFilter(const QString& filter) { filter_ = filter; }
 
-    // After OK, the chosen file's full path, and the same path as the file system's bytes: a name
-    // that is no UTF-8 text shows in FileName with replacement signs, which name no file.
+    // After OK, the chosen file's full path, and the same path as the file system's bytes. Qt's file
+    // dialog lists no file or folder whose name is no UTF-8 text, so a chosen path is always text.
     const QString& FileName() const { return fileName_; }
-    const std::string& FileBytes() const { return fileBytes_; }
+    std::string FileBytes() const;
 
     // Runs the dialog: true, with FileName set, when the player closes it with a file chosen; false,
     // with FileName unchanged, when the dialog is cancelled.
@@ -35,20 +35,12 @@ public:
 private:
     QString filter_;
     QString fileName_;
-    std::string fileBytes_;
     QString folder_;
 };
 
 // The Qt name filters of a filter "description|patterns|description|patterns" (patterns separated
 // by ';'): each description with its patterns in brackets, unless the description already shows them.
 QStringList QtNameFilters(const QString& filter);
-
-// The bytes of the file that `path`, a name as Qt shows it, stands for. Qt shows a byte that is no
-// UTF-8 text as a replacement sign, so such a name does not go back to its bytes by encoding it:
-// each part of the path that names nothing is looked up among its folder's entries, as the one entry
-// that shows as that part. A part that names nothing and matches no single entry stays as encoded,
-// as does a name typed for a file that does not exist.
-std::string NativePathOf(const QString& path);
 
 // The picture the preview shows for `path`: read through the game's one bitmap loader, so only a
 // regular bitmap file of a sane size is read, and a pipe or a device is never opened. False, with
@@ -64,7 +56,7 @@ QLabel* PreviewOf(const QFileDialog& dialog);
 
 // Tests stand in for the dialog: while a hook is set, Execute calls it in place of opening the
 // dialog; a path means a file chosen with OK, named as the dialog's window names it (it becomes
-// FileName as given, and FileBytes as the dialog finds it on disk), nothing means Cancel.
+// FileName as given), nothing means Cancel.
 using TOpenPictureDialogHook = std::function<std::optional<QString>()>;
 void SetOpenPictureDialogHook(TOpenPictureDialogHook hook);
 void ResetOpenPictureDialogHook();

@@ -41,9 +41,9 @@ TEST_F(PictureSlotsTest, AChosenFileFillsEnablesAndSelectsItsSlotAndIsStoredWhet
     const std::string junk = WriteJunk("junk.bmp");
     const std::string missing = PathOf("missing.bmp");
     ASSERT_EQ(mkfifo(PathOf("pipe.bmp").c_str(), 0600), 0);
-    // Names from another code page, which the dialog shows with replacement signs.
-    ASSERT_EQ(mkdir(PathOf("\xC8\xE3\xF0\xFB").c_str(), 0700), 0);
-    const std::string otherCodePage = WriteBitmap("\xC8\xE3\xF0\xFB/caf\xE9.bmp", Qt::red, 6);
+    // A Cyrillic folder and file: the dialog's path is text, stored as its UTF-8 bytes.
+    ASSERT_EQ(mkdir(PathOf("Картинки").c_str(), 0700), 0);
+    const std::string cyrillic = WriteBitmap("Картинки/фон.bmp", Qt::red, 6);
     const struct {
         const char* what;
         std::string path;
@@ -52,7 +52,7 @@ TEST_F(PictureSlotsTest, AChosenFileFillsEnablesAndSelectsItsSlotAndIsStoredWhet
                  {"no file", missing, false},
                  {"no bitmap", junk, false},
                  {"a pipe", PathOf("pipe.bmp"), false},
-                 {"a name that is no UTF-8 text", otherCodePage, true}};
+                 {"a Cyrillic name", cyrillic, true}};
     Start(false);
     for (int slot = 1; slot <= TForm7::kPictureSlotCount; ++slot) {
         for (const auto& f : files) {

@@ -1,10 +1,19 @@
-// The pictures built into the game: each loads at the size its window is laid out for.
+// The pictures built into the game: each loads at the size its window is laid out for; and the
+// picture files the panels load: one decoded copy of a file, however its path is spelt.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QTemporaryDir>
+#include <fstream>
 #include <ostream>
+#include <string>
+
+#include "platform/Bitmap.h"
 
 namespace {
 
@@ -49,6 +58,65 @@ TEST(AboutPicture, MailButtonCoversExactlyTheLinkArea) {
         EXPECT_LT(light(255, y), 130) << "right frame at y " << y;
         EXPECT_GT(light(198, y), 200) << "left of the button at y " << y;
         EXPECT_GT(light(257, y), 200) << "right of the button at y " << y;
+    }
+}
+
+// A folder of picture files, named in several ways.
+class PictureFileTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    std::string Path(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
+    // Writes a bitmap of one colour over the file at `name`, which keeps its inode.
+    std::string WriteBitmap(const std::string& name, QColor colour, int size) const {
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(colour);
+        QBuffer bitmap;
+        EXPECT_TRUE(bitmap.open(QIODevice::WriteOnly) && image.save(&bitmap, "BMP"));
+        std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
+        out.write(bitmap.data().constData(), bitmap.data().size());
+        EXPECT_TRUE(out.good()) << name;
+        return Path(name);
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(PictureFileTest, EverySpellingOfOneFileSharesOneDecodedCopyAndAChangedFileIsDecodedAgain) {
+    const std::string file = WriteBitmap("a.bmp", Qt::red, 6);
+    ASSERT_EQ(mkdir(Path("sub").c_str(), 0700), 0);
+    ASSERT_EQ(symlink(file.c_str(), Path("link.bmp").c_str()), 0);
+    ASSERT_EQ(symlink("a.bmp", Path("near.bmp").c_str()), 0);
+    ASSERT_EQ(symlink(".", Path("here").c_str()), 0);
+    ASSERT_EQ(link(file.c_str(), Path("hard.bmp").c_str()), 0);
+    const std::string spellings[] = {Path("./a.bmp"),    Path("/a.bmp"),     Path("sub/../a.bmp"), Path("link.bmp"),
+                                     Path("near.bmp"),   Path("here/a.bmp"), Path("hard.bmp")};
+    QImage first;
+    ASSERT_TRUE(plat::LoadPictureFile(file, first));
+    ASSERT_EQ(first.size(), QSize(6, 6));
+    for (const std::string& spelling : spellings) {
+        QImage again;
+        ASSERT_TRUE(plat::LoadPictureFile(spelling, again)) << spelling;
+        EXPECT_EQ(again.cacheKey(), first.cacheKey()) << spelling;
+        EXPECT_EQ(again.constBits(), first.constBits()) << spelling;
+    }
+
+    // A copy of the file is another file.
+    const std::string copy = WriteBitmap("copy.bmp", Qt::red, 6);
+    QImage ofCopy;
+    ASSERT_TRUE(plat::LoadPictureFile(copy, ofCopy));
+    EXPECT_NE(ofCopy.constBits(), first.constBits());
+
+    // Written again while a panel still shows it: every spelling sees the new picture, one copy of it.
+    WriteBitmap("a.bmp", Qt::blue, 9);
+    QImage changed;
+    ASSERT_TRUE(plat::LoadPictureFile(Path("link.bmp"), changed));
+    EXPECT_EQ(changed.size(), QSize(9, 9));
+    EXPECT_EQ(changed.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_NE(changed.constBits(), first.constBits());
+    EXPECT_EQ(first.size(), QSize(6, 6));
+    for (const std::string& spelling : spellings) {
+        QImage again;
+        ASSERT_TRUE(plat::LoadPictureFile(spelling, again)) << spelling;
+        EXPECT_EQ(again.constBits(), changed.constBits()) << spelling;
     }
 }
 

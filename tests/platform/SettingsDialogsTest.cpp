@@ -1,5 +1,6 @@
 // The settings window's dialogs: colour, font and picture, looked at without running them, and their
-// test hooks; the picture preview never opens what is no regular bitmap file.
+// test hooks; the picture preview never opens what is no regular bitmap file, and the picture
+// dialog lists only names that are text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,9 +9,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -22,6 +27,7 @@
 #include "platform/FontDialog.h"
 #include "platform/OpenPictureDialog.h"
 #include "platform/Shading.h"
+#include "support/StateWait.h"
 
 using namespace plat;
 
@@ -99,14 +105,21 @@ TEST_F(DialogHookTest, TheFontDialogHookSeesTheFontAndAnswersForThePlayer) {
     EXPECT_EQ(dialog.Font(), TFont("Comic Sans MS", -16, clNavy, fsStrikeOut));
 }
 
+// The chosen path is text, and its bytes are that text's, in Cyrillic too.
 TEST_F(DialogHookTest, ThePictureDialogHookAnswersForThePlayer) {
     TOpenPictureDialog dialog;
     SetOpenPictureDialogHook([] { return QString("/pictures/missing.bmp"); });
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), "/pictures/missing.bmp");
+    EXPECT_EQ(dialog.FileBytes(), "/pictures/missing.bmp");
+    SetOpenPictureDialogHook([] { return QString::fromUtf8("/картинки/фон.bmp"); });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), QString::fromUtf8("/картинки/фон.bmp"));
+    EXPECT_EQ(dialog.FileBytes(), "/картинки/фон.bmp");
     SetOpenPictureDialogHook([] { return std::nullopt; });
     EXPECT_FALSE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName(), "/pictures/missing.bmp");
+    EXPECT_EQ(dialog.FileName(), QString::fromUtf8("/картинки/фон.bmp"));
+    EXPECT_EQ(dialog.FileBytes(), "/картинки/фон.bmp");
 }
 
 // The font dialog's window, filled in as the player does and then closed with OK.
@@ -303,54 +316,6 @@ INSTANTIATE_TEST_SUITE_P(Paths, PreviewLoadTest,
                                            PreviewCase{"pipe.bmp", false, 3, 3}, PreviewCase{"", false, 3, 3},
                                            PreviewCase{"/dev/zero", false, 3, 3}, PreviewCase{"/tmp", false, 3, 3}));
 
-// Names from another code page: the dialog shows each byte that is no UTF-8 text as a replacement
-// sign, and hands back the bytes of the one entry that shows so.
-class NativePathTest : public PreviewTest {
-protected:
-    void SetUp() override {
-        PreviewTest::SetUp();
-        ASSERT_EQ(mkdir(Bytes("\xC4\xE8\xF1\xEA").c_str(), 0700), 0);
-        QFile red(Path("red.bmp"));
-        ASSERT_TRUE(red.open(QIODevice::ReadOnly));
-        const QByteArray bitmap = red.readAll();
-        for (const char* name : {"caf\xE9.bmp", "a\xE8.bmp", "a\xE9.bmp", "\xC4\xE8\xF1\xEA/\xF4\xEE\xED.bmp"}) {
-            std::ofstream out(Bytes(name), std::ios::binary);
-            out.write(bitmap.constData(), bitmap.size());
-            ASSERT_TRUE(out.good()) << name;
-        }
-    }
-    std::string Bytes(const std::string& name) const { return QFile::encodeName(folder.path()).toStdString() + "/" + name; }
-    static QString Shown(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-};
-
-TEST_F(NativePathTest, AChosenNameGoesBackToTheBytesOfTheFileItShows) {
-    const struct {
-        const char* what;
-        std::string shown;  // the bytes whose shown form the dialog hands back
-        std::string bytes;  // what that comes back as
-        bool loads;
-    } cases[] = {
-        {"a UTF-8 name", Bytes("red.bmp"), Bytes("red.bmp"), true},
-        {"a name from another code page", Bytes("caf\xE9.bmp"), Bytes("caf\xE9.bmp"), true},
-        {"such a folder and file", Bytes("\xC4\xE8\xF1\xEA/\xF4\xEE\xED.bmp"),
-         Bytes("\xC4\xE8\xF1\xEA/\xF4\xEE\xED.bmp"), true},
-        {"a typed name of no file", Bytes("missing.bmp"), Bytes("missing.bmp"), false},
-        // Both show alike: the dialog cannot tell which was meant, so neither is taken.
-        {"two names that show alike", Bytes("a\xE9.bmp"), Bytes("a\xEF\xBF\xBD.bmp"), false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(NativePathOf(Shown(c.shown)), c.bytes) << c.what;
-        QImage picture;
-        EXPECT_EQ(LoadPreviewPicture(Shown(c.shown), picture), c.loads) << c.what;
-        TOpenPictureDialog dialog;
-        SetOpenPictureDialogHook([&] { return Shown(c.shown); });
-        ASSERT_TRUE(dialog.Execute());
-        EXPECT_EQ(dialog.FileName(), Shown(c.shown)) << c.what;
-        EXPECT_EQ(dialog.FileBytes(), c.bytes) << c.what;
-    }
-    ResetOpenPictureDialogHook();
-}
-
 TEST_F(PreviewTest, TheDialogOffersBitmapsAcceptsAnyNameAndPreviewsTheCurrentFile) {
     const auto dialog = MakeOpenPictureDialog("Bitmaps (*.bmp)|*.bmp", folder.path());
     EXPECT_EQ(dialog->nameFilters(), QStringList{"Bitmaps (*.bmp)"});
@@ -367,6 +332,38 @@ TEST_F(PreviewTest, TheDialogOffersBitmapsAcceptsAnyNameAndPreviewsTheCurrentFil
     emit dialog->currentChanged(Path("red.bmp"));
     emit dialog->currentChanged(Path("text.bmp"));
     EXPECT_TRUE(preview->pixmap().isNull());
+}
+
+// What Qt's file dialog lists in a folder: it leaves out every file and folder whose name is no
+// UTF-8 text (a name from another code page), so such a file cannot be chosen in it; Cyrillic
+// names are listed.
+TEST(PictureDialogListing, ListsNoNameThatIsNoUtf8Text) {
+    QTemporaryDir folder, elsewhere;
+    ASSERT_TRUE(folder.isValid() && elsewhere.isValid());
+    const std::string at = QFile::encodeName(folder.path()).toStdString() + "/";
+    for (const char* name : {"plain.bmp", "red\xFF.bmp", "фон.bmp"}) {
+        std::ofstream out(at + name);
+        ASSERT_TRUE(out.good()) << name;
+    }
+    for (const char* name : {"plain", "d\xFF", "папка"}) ASSERT_EQ(mkdir((at + name).c_str(), 0700), 0) << name;
+
+    // Opened elsewhere first, the dialog is seen loading the folder from its start.
+    const auto dialog = MakeOpenPictureDialog("Bitmaps (*.bmp)|*.bmp", elsewhere.path());
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(list, nullptr);
+    bool loaded = false;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, model,
+                     [&](const QString& path) { loaded = loaded || QFileInfo(path) == QFileInfo(folder.path()); });
+    dialog->setDirectory(folder.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, kStateWaitMs));
+    QStringList listed;
+    const QModelIndex shown = list->rootIndex();
+    for (int row = 0; row < list->model()->rowCount(shown); ++row)
+        listed << list->model()->index(row, 0, shown).data().toString();
+    listed.sort();
+    EXPECT_EQ(listed.join(QLatin1Char('|')).toStdString(), "plain|plain.bmp|папка|фон.bmp");
 }
 
 }  // namespace
