@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the tests on a machine kept busy, as CI's machines often are: a busy loop of its own on every
 # core, and meanwhile each real-window run 30 times and every other test case up to 5 times (each
-# until its first failure), then lists every failure it saw. It retries nothing: a failure counts.
+# until its first failure), then lists every failure it saw. It retries nothing: a failure counts,
+# and so does a real-window run that had to click or ask for the keyboard again.
 #   scripts/load-test.sh [RUNS] [REPEATS]   how often each real-window run and each other case runs
 # Installs what is missing and builds first, as scripts/test.sh does.
 set -euo pipefail
@@ -30,7 +31,9 @@ failures=()
 real_runs=0
 real_failed=0
 # The real-window script says when a window did not react and it clicked or asked for the keyboard
-# again, as a person would: counted, so a growing number shows.
+# again, as a person would. That saves the run, but under load it must not be needed: a run with a
+# repeat fails here, and the repeats are counted.
+repeated=': (clicking|asking) again$'
 again=0
 mapfile -t real_tests < <(ctest -N -R '^RealWindow\.' | sed -n 's/^ *Test *#[0-9]*: //p')
 [ ${#real_tests[@]} -eq 2 ] || { echo "expected the two real-window tests, found: ${real_tests[*]:-none}"; exit 1; }
@@ -39,10 +42,14 @@ for name in "${real_tests[@]}"; do
     real_runs=$((real_runs + 1))
     status=0
     ctest -V -R "^${name//./\\.}\$" >"$logs/run.log" 2>&1 || status=$?
-    again=$((again + $(grep -cE ': (clicking|asking) again$' "$logs/run.log" || true)))
+    run_again=$(grep -cE "$repeated" "$logs/run.log" || true)
+    again=$((again + run_again))
     if [ "$status" -ne 0 ]; then
       real_failed=$((real_failed + 1))
       failures+=("$name, run $run of $runs:"$'\n'"$(tail -n 25 "$logs/run.log")")
+    elif [ "$run_again" -gt 0 ]; then
+      real_failed=$((real_failed + 1))
+      failures+=("$name, run $run of $runs, passed but repeated $run_again times:"$'\n'"$(grep -E "$repeated" "$logs/run.log")"$'\n'"$(tail -n 25 "$logs/run.log")")
     fi
     echo "$name: run $run of $runs, $real_failed failed so far"
   done
@@ -68,5 +75,5 @@ if [ ${#failures[@]} -gt 0 ]; then
   echo "Failures seen:"
   for f in "${failures[@]}"; do printf '%s\n\n' "$f"; done
 fi
-echo "Under load: $real_failed of $real_runs real-window runs failed (a click or keyboard request repeated $again times); $offscreen_failed of $offscreen_cases other cases failed, each run up to $repeats times."
+echo "Under load: $real_failed of $real_runs real-window runs failed or repeated a click or keyboard request ($again repeats); $offscreen_failed of $offscreen_cases other cases failed, each run up to $repeats times."
 [ "$real_failed" -eq 0 ] && [ "$offscreen_failed" -eq 0 ]

@@ -12,12 +12,13 @@ packages=(
   # Russian texts for Qt's own colour and file dialogs.
   qt6-translations-l10n
 )
+# clang with its libFuzzer runtime, for scripts/fuzz.sh.
+fuzzing=(clang libclang-rt-14-dev)
 case "${1:-}" in
   # The real-window test: a virtual X server, a window manager, and tools that drive the windows,
-  # read their hints and look at their pixels.
-  --tests) packages+=(xvfb xdotool openbox x11-utils wmctrl imagemagick) ;;
-  # clang with its libFuzzer runtime, for scripts/fuzz.sh.
-  --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  # read their hints and look at their pixels; and the fuzz targets, which the test command runs.
+  --tests) packages+=(xvfb xdotool openbox x11-utils wmctrl imagemagick "${fuzzing[@]}") ;;
+  --fuzz) packages+=("${fuzzing[@]}") ;;
 esac
 
 missing=()

@@ -6,9 +6,9 @@
 
 namespace plat {
 
-void RowNumberOutOfRange(int n, std::size_t rows, const std::source_location& where) {
-    std::fprintf(stderr, "%s:%u: %s: row %d is not one of 1..%zu\n", where.file_name(),
-                 static_cast<unsigned>(where.line()), where.function_name(), n, rows);
+void RowNumberOutOfRange(int n, std::size_t rows, const TCallPlace& where) {
+    std::fprintf(stderr, "%s:%u: %s: row %d is not one of 1..%zu\n", where.file, where.line, where.function,
+                 n, rows);
     std::fflush(stderr);
     std::abort();
 }

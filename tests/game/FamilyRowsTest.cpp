@@ -16,6 +16,7 @@ namespace tolvi::testing {
 namespace {
 
 struct TFamily {
+    // As the stop names it: the accessor's bare name, after its file and line.
     const char* accessor;
     int count;
     // Uses row n; true when it found a control there.
@@ -23,11 +24,11 @@ struct TFamily {
 };
 
 const TFamily kFamilies[] = {
-    {"TForm1::SB", kCellCount, [](int n) { return Form1->SB(n) != nullptr; }},
-    {"looks::MenuItem", looks::MenuKeyCount, [](int n) { return looks::MenuItem(*Form1, n) != nullptr; }},
-    {"TForm7::CBut", TForm7::kColourButtonCount, [](int n) { return Form7->CBut(n) != nullptr; }},
-    {"TForm7::CBox", TForm7::kMenuBoxCount, [](int n) { return Form7->CBox(n) != nullptr; }},
-    {"TForm7::Slot", TForm7::kPictureSlotCount,
+    {"SB", kCellCount, [](int n) { return Form1->SB(n) != nullptr; }},
+    {"MenuItem", looks::MenuKeyCount, [](int n) { return looks::MenuItem(*Form1, n) != nullptr; }},
+    {"CBut", TForm7::kColourButtonCount, [](int n) { return Form7->CBut(n) != nullptr; }},
+    {"CBox", TForm7::kMenuBoxCount, [](int n) { return Form7->CBox(n) != nullptr; }},
+    {"Slot", TForm7::kPictureSlotCount,
      [](int n) {
          const TForm7::TPictureSlot slot = Form7->Slot(n);
          return slot.Path && slot.Choice && slot.File;
@@ -51,7 +52,7 @@ TEST_F(FamilyRowsDeathTest, EveryNumberOfAFamilyGivesItsControlAndOneOutsideStop
         SCOPED_TRACE(family.accessor);
         for (int n = 1; n <= family.count; ++n) EXPECT_TRUE(family.use(n)) << n;
         for (int n : {0, family.count + 1, INT_MIN}) {
-            EXPECT_DEATH(family.use(n), std::string(family.accessor) + ".*: row " + std::to_string(n) +
+            EXPECT_DEATH(family.use(n), ": " + std::string(family.accessor) + ": row " + std::to_string(n) +
                                             " is not one of 1\\.\\." + std::to_string(family.count));
         }
     }
