@@ -19,7 +19,9 @@ usage() {
 quiet=()
 if [ "$1" = --all ]; then
   targets=("${all[@]}")
-  quiet=(-verbosity=0 -print_final_stats=1)
+  # An input that takes over a minute is a hang: it fails the run instead of waiting out libFuzzer's
+  # own 20 minutes.
+  quiet=(-verbosity=0 -print_final_stats=1 -timeout=60)
 elif [[ " ${all[*]} " == *" $1 "* ]]; then
   targets=("$1")
 else
