@@ -149,6 +149,8 @@ protected:
 
 private:
     QMargins Frame() const;
+    // The largest outer size the window can take, which Width and Height are held within.
+    QSize LargestOuterSize() const;
     // The outer rectangle the window has now: the maximized one while maximized, else the normal one.
     QRect Current() const;
     bool FixedSize() const { return borderStyle_ != TBorderStyle::bsSizeable; }
