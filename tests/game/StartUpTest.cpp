@@ -92,9 +92,9 @@ TEST_F(StartUpTest, AStoredPlacementIsRestoredAndAnyStateButOneIsNormal) {
 }
 
 // Options at the ends of the 32-bit range, and at one whose sum with a window's size lies beyond it:
-// none is worked with before it is checked. The task is clamped; a place beyond what any window can
-// have comes to the farthest one a window can have, a size to the desktop's, and the close stores
-// them.
+// the task is clamped, the window opens normal, a place comes to the farthest one a window can have,
+// a size to the desktop's (a negative one to the window's minimum), the status bar is off and the
+// sound on, and the close stores task, place and size as they then are, reporting no error.
 TEST_F(StartUpTest, OptionsAtTheEndsOfTheRangeAreCheckedBeforeUse) {
     constexpr int kFarthest = QWIDGETSIZE_MAX;
     const QSize desktop = Desktop();
