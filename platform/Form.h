@@ -80,7 +80,8 @@ public:
     int ClientWidth() const { return client_->width(); }
     int ClientHeight() const { return client_->height(); }
 
-    // Outer placement.
+    // Outer placement. A size set is held within the desktop (LargestOuterSize); a place is not
+    // checked against the screen.
     int Left() const;
     int Top() const;
     int Width() const;
