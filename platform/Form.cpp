@@ -36,6 +36,17 @@ constexpr int kFarthest = QWIDGETSIZE_MAX;
 int WithinReach(int n) { return std::clamp(n, -kFarthest, kFarthest); }
 }  // namespace
 
+// As on the window system the game was designed for, no window is larger than the desktop (all its
+// screens together) with the window's frame round it: a larger one shows nothing more, while its
+// picture alone would take gigabytes to paint. Before the window manager has framed the window its
+// frame is taken as none. Without a screen the farthest size within reach is the limit.
+QSize TForm::LargestOuterSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {kFarthest, kFarthest};
+    const QSize framed = screen->virtualGeometry().size().grownBy(frame_);
+    return {std::min(framed.width(), kFarthest), std::min(framed.height(), kFarthest)};
+}
+
 TForm::TForm() : QWidget(nullptr, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -251,15 +262,16 @@ void TForm::SetLeft(int left) { SetOuterRect(outer_.translated(WithinReach(left)
 
 void TForm::SetTop(int top) { SetOuterRect(outer_.translated(0, WithinReach(top) - outer_.top())); }
 
+// The window's minimum size wins over the desktop's.
 void TForm::SetWidth(int width) {
     QRect r = outer_;
-    r.setWidth(std::max(WithinReach(width), minOuter_.width()));
+    r.setWidth(std::max(std::min(WithinReach(width), LargestOuterSize().width()), minOuter_.width()));
     SetOuterRect(r);
 }
 
 void TForm::SetHeight(int height) {
     QRect r = outer_;
-    r.setHeight(std::max(WithinReach(height), minOuter_.height()));
+    r.setHeight(std::max(std::min(WithinReach(height), LargestOuterSize().height()), minOuter_.height()));
     SetOuterRect(r);
 }
 

@@ -80,7 +80,8 @@ public:
     int ClientWidth() const { return client_->width(); }
     int ClientHeight() const { return client_->height(); }
 
-    // Outer placement.
+    // Outer placement. A size set is held within the desktop (LargestOuterSize); a place is not
+    // checked against the screen.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -149,6 +150,8 @@ protected:
 
 private:
     QMargins Frame() const;
+    // The largest outer size the window can take, which Width and Height are held within.
+    QSize LargestOuterSize() const;
     // The outer rectangle the window has now: the maximized one while maximized, else the normal one.
     QRect Current() const;
     bool FixedSize() const { return borderStyle_ != TBorderStyle::bsSizeable; }

@@ -3,7 +3,6 @@
 #include "platform/GradPan.h"
 #include "platform/RadioButton.h"
 #include "settings/AppearanceCodes.h"
-#include "settings/SettingsControls.h"
 #include "ui/Unit7.h"
 
 namespace tolvi {
@@ -11,7 +10,7 @@ namespace tolvi {
 // "Рисунок": the selected placement gives the face. Each button is tested, and one of them is always
 // selected, so exactly one write is made.
 void TForm7::RadioButton10Click() {
-    const auto placements = settings::PictureModeChoices(*this);
+    const auto placements = PictureModeChoices();
     for (int code = 1; code <= static_cast<int>(placements.size()); ++code)
         if (placements[code - 1]->Checked()) GradPan1->SetBackGroundEffect(PictureEffectFromCode(code));
 }

@@ -68,7 +68,7 @@ void OpenBackgroundPage(TForm7& f) {
     // Their change handlers alone give the gradient preview its colours.
     for (const TColourButton& b : kGradientColours) SetFromStore(f, b);
     // The placement buttons' handlers set the preview's placement too, when they run.
-    SelectChoice(PlacementChoices(f), Read(looks::BackPlacement), true);
+    SelectChoice(f.PlacementChoices(), Read(looks::BackPlacement), true);
     f.JTPanel1->SetJStyleTexture(TextureStyleFromCode(Read(looks::BackPlacement)));
     SetFromStore(f, kPictureColour);
     ApplyZeroColourRule(f, kPictureColour);
@@ -94,7 +94,7 @@ void OpenBoardPanelPage(TForm7& f) {
         f.ComboBox2->SetItemIndex(Read(looks::FieldGradient));
         f.GradPan1->SetBackGroundEffect(GradientEffectFromCode(f.ComboBox2->ItemIndex()));
     }
-    SelectChoice(PictureModeChoices(f), Read(looks::FieldPictureMode), true);
+    SelectChoice(f.PictureModeChoices(), Read(looks::FieldPictureMode), true);
     ShowStoredPaths(f, kBoardPanelSlots);
     // Unlike the background's, a stored slot outside 1..3 selects none here; the pictures settle it.
     SelectChoice(SlotChoices(f, kBoardPanelSlots), Read(kBoardPanelSlots.slot), false);

@@ -44,7 +44,7 @@ void StoreBackgroundPage(const TForm7& f) {
     Write(looks::BackKind, f.RadioButton2->Checked() ? 1 : 0);
     Write(looks::BackDirection, f.ComboBox1->ItemIndex());
     for (const TColourButton& b : kGradientColours) StoreColour(f, b);
-    StoreChoice(PlacementChoices(f), looks::BackPlacement);
+    StoreChoice(f.PlacementChoices(), looks::BackPlacement);
     StoreColour(f, kPictureColour);
     StoreChoice(SlotChoices(f, kBackgroundSlots), kBackgroundSlots.slot);
 }
@@ -53,7 +53,7 @@ void StoreBoardPanelPage(const TForm7& f) {
     for (const TColourButton& b : kBoardPanelColours) StoreColour(f, b);
     Write(looks::FieldKind, f.RadioButton10->Checked() ? 1 : 0);
     Write(looks::FieldGradient, f.ComboBox2->ItemIndex());
-    StoreChoice(PictureModeChoices(f), looks::FieldPictureMode);
+    StoreChoice(f.PictureModeChoices(), looks::FieldPictureMode);
     StoreChoice(SlotChoices(f, kBoardPanelSlots), kBoardPanelSlots.slot);
 }
 

@@ -75,15 +75,9 @@ inline const TCubeGroup kPlayingCube{looks::CubeSchemeKeys, &TForm7::ComboBox8, 
 inline const TCubeGroup kBlockedCube{looks::BlockedSchemeKeys, &TForm7::ComboBox7, {9, 8, 6, 7},
                                      &TForm7::ComboBox3,       &TForm7::GradBtn2,  BlockedScheme};
 
-// Radio groups whose buttons stand for the codes 1, 2, ... of one key.
-// "BACK" "STYLE": the picture background's placement.
-inline auto PlacementChoices(const TForm7& f) {
-    return std::to_array({f.RadioButton3, f.RadioButton4, f.RadioButton5, f.RadioButton6});
-}
-// "FIELD" "PIC": the board panel's picture mode.
-inline auto PictureModeChoices(const TForm7& f) {
-    return std::to_array({f.RadioButton12, f.RadioButton13, f.RadioButton14});
-}
+// The radio groups whose buttons stand for the codes 1, 2, ... of one key are the window's own, as its
+// definition binds their handlers: TForm7::PlacementChoices for "BACK" "STYLE" and
+// TForm7::PictureModeChoices for "FIELD" "PIC".
 
 // The three picture slots of a page, TForm7::Slot(first) to Slot(first + 2), with the key of the
 // slot in use ("POS") and the stored paths.

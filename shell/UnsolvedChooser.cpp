@@ -22,7 +22,8 @@ std::uint8_t TaskPicked = 0;
 int TForm9::SelectedTask() const { return ListBox1->Items()[ListBox1->ItemIndex()].toInt() - 1; }
 
 void TForm9::FormShow() {
-    // The stored place is used as it is, also one off the screen.
+    // The stored place is not checked against the screen: one off the screen opens there. One beyond
+    // any window's reach comes to the farthest place within (the form clamps it).
     SetLeft(Read(options::ChooserLeft));
     SetTop(Read(options::ChooserTop));
     ListBox1->Clear();

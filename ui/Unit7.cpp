@@ -407,6 +407,14 @@ TForm7::TPictureSlot TForm7::Slot(int n) const {
     return {this->*row.path, this->*row.choice, this->*row.file};
 }
 
+std::array<plat::TRadioButton*, 4> TForm7::PlacementChoices() const {
+    return {RadioButton3, RadioButton4, RadioButton5, RadioButton6};
+}
+
+std::array<plat::TRadioButton*, 3> TForm7::PictureModeChoices() const {
+    return {RadioButton12, RadioButton13, RadioButton14};
+}
+
 void TForm7::BindHandlers() {
     OnShow = [this] { FormShow(); };
     EncartaButton1->OnClick = [this] { EncartaButton1Click(); };
@@ -419,14 +427,14 @@ void TForm7::BindHandlers() {
     }
 
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
-    plat::TRadioButton* const backgroundPlacements[] = {RadioButton3, RadioButton4, RadioButton5, RadioButton6};
+    const auto backgroundPlacements = PlacementChoices();
     for (int code = 1; code <= std::ssize(backgroundPlacements); ++code)
         backgroundPlacements[code - 1]->OnClick = [this, code] { BackgroundPlacementClick(code); };
 
     RadioButton10->OnClick = [this] { RadioButton10Click(); };
     RadioButton11->OnClick = [this] { RadioButton11Click(); };
     ComboBox2->OnChange = [this] { ComboBox2Change(); };
-    plat::TRadioButton* const boardPlacements[] = {RadioButton12, RadioButton13, RadioButton14};
+    const auto boardPlacements = PictureModeChoices();
     for (int code = 1; code <= std::ssize(boardPlacements); ++code)
         boardPlacements[code - 1]->OnClick = [this, code] { BoardPlacementClick(code); };
 

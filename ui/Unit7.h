@@ -1,6 +1,8 @@
 // The settings window "Настройки": four pages of looks with live previews, shown beside the main window.
 #pragma once
 
+#include <array>
+
 #include "platform/ColorDialog.h"
 #include "platform/FontDialog.h"
 #include "platform/Form.h"
@@ -60,6 +62,8 @@ public:
     plat::TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;  // the kind: " Рисунок", " Заливка"
     plat::TRadioButton *RadioButton3 = nullptr, *RadioButton4 = nullptr, *RadioButton5 = nullptr,
                        *RadioButton6 = nullptr;  // the placement, "STYLE" 1..4
+    // The placement buttons in the order of their codes, for "BACK" "STYLE" 1..4.
+    std::array<plat::TRadioButton*, 4> PlacementChoices() const;
     plat::TRadioButton *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr;  // slots 1..3
     plat::TComboBox* ComboBox1 = nullptr;
     plat::TMaxGradPanel* MGPanel1 = nullptr;
@@ -75,6 +79,8 @@ public:
     plat::TRadioButton *RadioButton10 = nullptr, *RadioButton11 = nullptr;  // the kind: "Рисунок", "Заливка"
     plat::TRadioButton *RadioButton12 = nullptr, *RadioButton13 = nullptr,
                        *RadioButton14 = nullptr;  // the placement, "PIC" 1..3
+    // The placement buttons in the order of their codes, for "FIELD" "PIC" 1..3.
+    std::array<plat::TRadioButton*, 3> PictureModeChoices() const;
     plat::TRadioButton *RadioButton15 = nullptr, *RadioButton16 = nullptr, *RadioButton17 = nullptr;  // slots 1..3
     plat::TComboBox* ComboBox2 = nullptr;
     plat::TGradPan* GradPan1 = nullptr;

@@ -382,23 +382,22 @@ TEST_F(ChoosersTest, WithEverythingSolvedOnlyTheCongratulationShowsAndAClickClos
     EXPECT_EQ(CurrentTask, 6);
 }
 
-// A stored place beyond any window's reach is checked before the chooser works with it (a build
-// with the undefined-behaviour sanitizer stops at an overflow): it opens as far out as a window goes.
+// A stored place beyond any window's reach opens the chooser at the farthest place a window can
+// have, on the side it was stored, and the close stores that place.
 TEST_F(ChoosersTest, AStoredPlaceBeyondReachOpensAsFarOutAsAWindowGoes) {
     for (const std::string value : {"1610612736", "-2147483648", "2147483647"}) {
         SCOPED_TRACE(value);
-        const int side = value[0] == '-' ? -1 : 1;
+        const int farthest = value[0] == '-' ? -QWIDGETSIZE_MAX : QWIDGETSIZE_MAX;
         SetUp();
         StartAt(5, {}, "LEFT9=" + value + "\nTOP9=" + value + "\n");
-        OpenUnsolvedChooser([side] {
-            EXPECT_GT(Form9->Left() * side, QWIDGETSIZE_MAX / 2);
-            EXPECT_LE(Form9->Left() * side, QWIDGETSIZE_MAX);
-            EXPECT_LE(Form9->Top() * side, QWIDGETSIZE_MAX);
+        OpenUnsolvedChooser([farthest] {
+            EXPECT_EQ(Form9->Left(), farthest);
+            EXPECT_EQ(Form9->Top(), farthest);
             Press(Form9->EncartaButton1);
         });
         const plat::TIniFile ini(ConfPath());
-        EXPECT_LE(ini.ReadInteger("OPTIONS", "LEFT9", 0) * side, QWIDGETSIZE_MAX);
-        EXPECT_GT(ini.ReadInteger("OPTIONS", "TOP9", 0) * side, QWIDGETSIZE_MAX / 2);
+        EXPECT_EQ(ini.ReadInteger("OPTIONS", "LEFT9", 0), farthest);
+        EXPECT_EQ(ini.ReadInteger("OPTIONS", "TOP9", 0), farthest);
     }
 }
 

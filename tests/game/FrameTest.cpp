@@ -98,12 +98,13 @@ TEST_F(FrameTest, TheWindowMenuHoldsTheTwoChooserCommands) {
     Form1->WindowMenu()->hide();
 }
 
+// The sizes fit on the offscreen screen of 800 × 600, beyond which no window goes.
 TEST_F(FrameTest, ResizingRecentresTheBoardAndKeepsTheMinimumSize) {
     Start();
-    Form1->SetWidth(901);
-    EXPECT_EQ(Form1->Panel1->Left(), (901 - 137) / 2);
-    Form1->SetHeight(700);
-    EXPECT_EQ(Form1->Panel1->Top(), (700 - 137) / 3);
+    Form1->SetWidth(799);
+    EXPECT_EQ(Form1->Panel1->Left(), (799 - 137) / 2);
+    Form1->SetHeight(598);
+    EXPECT_EQ(Form1->Panel1->Top(), (598 - 137) / 3);
     Form1->SetHeight(300);
     EXPECT_EQ(Form1->Height(), 436);
     Form1->SetWidth(200);

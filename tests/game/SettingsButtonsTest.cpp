@@ -420,9 +420,9 @@ TEST_F(SettingsButtonsTest, APathChosenWhileTheWindowIsOpenStaysStoredAfterCance
 }
 
 // Every stored number of the five sections at the ends of the 32-bit range, and at one whose size in
-// pixels lies beyond it: none is worked with before it is checked, so nothing overflows (a build with
-// the undefined-behaviour sanitizer stops at the first that does), each opens, applies and draws as
-// its fallback says, and OK stores back what the controls then show.
+// pixels lies beyond it: the game starts, the settings window opens, applies and draws with them, the
+// font size comes to its fallback on every cell and on the cube preview, and OK stores back what the
+// controls then show, without an error.
 TEST_F(SettingsButtonsTest, NumbersAtTheEndsOfTheRangeComeToTheirFallbacks) {
     // Section, key and what OK stores back; nullptr for the stored number itself.
     const std::array<const char*, 3> keys[] = {

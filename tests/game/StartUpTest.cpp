@@ -1,6 +1,8 @@
 // Start-up and shut-down: what the main window restores from Conf.ini and what it stores at its close.
 #include "GameFixture.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <ostream>
 
 #include "platform/core/IniFile.h"
@@ -17,6 +19,12 @@ protected:
     // Reads a key of the file the game left behind.
     int Stored(const char* key, int def = -99999) const {
         return plat::TIniFile(ConfPath()).ReadInteger("OPTIONS", key, def);
+    }
+    // The desktop: all the screens together.
+    static QSize Desktop() {
+        QRect screens;
+        for (const QScreen* screen : QGuiApplication::screens()) screens |= screen->geometry();
+        return screens.size();
     }
 };
 
@@ -84,11 +92,12 @@ TEST_F(StartUpTest, AStoredPlacementIsRestoredAndAnyStateButOneIsNormal) {
 }
 
 // Options at the ends of the 32-bit range, and at one whose sum with a window's size lies beyond it:
-// none is worked with before it is checked (a build with the undefined-behaviour sanitizer stops at
-// the first that overflows). The task is clamped; a place or size beyond what any window can have
-// comes to the nearest one a window can have, which the close stores.
+// the task is clamped, the window opens normal, a place comes to the farthest one a window can have,
+// a size to the desktop's (a negative one to the window's minimum), the status bar is off and the
+// sound on, and the close stores task, place and size as they then are, reporting no error.
 TEST_F(StartUpTest, OptionsAtTheEndsOfTheRangeAreCheckedBeforeUse) {
     constexpr int kFarthest = QWIDGETSIZE_MAX;
+    const QSize desktop = Desktop();
     for (const std::string value : {"1610612736", "-2147483648", "2147483647"}) {
         SCOPED_TRACE(value);
         const bool negative = value[0] == '-';
@@ -97,23 +106,57 @@ TEST_F(StartUpTest, OptionsAtTheEndsOfTheRangeAreCheckedBeforeUse) {
             conf += std::string(key) + "=" + value + "\n";
         WriteConf(conf);
         SetUp();  // every window anew, as the next start makes them
-        // Not shown: no screen could show a window that large.
         Start(false);
         EXPECT_EQ(CurrentTask, negative ? 0 : kLastTask);
         EXPECT_EQ(Form1->WindowState(), TWindowState::wsNormal);
         EXPECT_EQ(Form1->Top(), negative ? -kFarthest : kFarthest);
         EXPECT_EQ(Form1->Left(), negative ? -kFarthest : kFarthest);
-        EXPECT_EQ(Form1->Width(), negative ? 446 : kFarthest);
-        EXPECT_EQ(Form1->Height(), negative ? 436 : kFarthest);
+        EXPECT_EQ(Form1->Width(), negative ? 446 : desktop.width());
+        EXPECT_EQ(Form1->Height(), negative ? 436 : desktop.height());
         EXPECT_FALSE(Form1->StB1->Visible());
         EXPECT_TRUE(SoundOn);
         Form1->Close();
         EXPECT_EQ(Stored("LAST"), negative ? 0 : kLastTask);
         EXPECT_EQ(Stored("TOP"), negative ? -kFarthest : kFarthest);
-        EXPECT_EQ(Stored("WIDTH"), negative ? 446 : kFarthest);
+        EXPECT_EQ(Stored("WIDTH"), negative ? 446 : desktop.width());
         EXPECT_TRUE(errors.isEmpty());
     }
 }
+
+struct StoredSizeCase {
+    const char *width, *height;
+};
+void PrintTo(const StoredSizeCase& c, std::ostream* os) { *os << "WIDTH=" << c.width << " HEIGHT=" << c.height; }
+
+class StoredSizeTest : public StartUpTest, public ::testing::WithParamInterface<StoredSizeCase> {};
+
+// A window larger than the desktop shows nothing more and takes gigabytes to paint, and the close
+// would store it for every later start: the main window opens no larger than the desktop, all its
+// screens together, at the place as stored (also one off the screen), and the close stores the size
+// it has. A size that fits is kept.
+TEST_P(StoredSizeTest, TheMainWindowOpensNoLargerThanTheDesktopAndTheCloseStoresItsSize) {
+    const StoredSizeCase& c = GetParam();
+    const QSize desktop = Desktop();
+    const QSize stored(std::stoi(c.width), std::stoi(c.height));
+    const QSize expected = stored.boundedTo(desktop);
+    WriteConf(std::string("[OPTIONS]\nTOP=40\nLEFT=3000\nWIDTH=") + c.width + "\nHEIGHT=" + c.height + "\n");
+    Start();
+    ASSERT_TRUE(Form1->isVisible());
+    EXPECT_EQ(Form1->Width(), expected.width());
+    EXPECT_EQ(Form1->Height(), expected.height());
+    EXPECT_EQ(Form1->frameGeometry(), QRect(QPoint(3000, 40), expected));
+    Form1->Close();
+    EXPECT_EQ(Stored("WIDTH"), expected.width());
+    EXPECT_EQ(Stored("HEIGHT"), expected.height());
+    EXPECT_EQ(Stored("LEFT"), 3000);
+    EXPECT_EQ(Stored("TOP"), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredSizeTest,
+                         ::testing::Values(StoredSizeCase{"16777215", "16777215"},
+                                           StoredSizeCase{"2147483647", "2147483647"},
+                                           StoredSizeCase{"32767", "32767"}, StoredSizeCase{"32767", "500"},
+                                           StoredSizeCase{"600", "500"}));
 
 TEST_F(StartUpTest, StateOneStartsMaximizedAndAMaximizedCloseKeepsTheStoredPlacement) {
     WriteConf("[OPTIONS]\nSTATE=1\nTOP=40\nLEFT=30\nHEIGHT=500\nWIDTH=600\n");

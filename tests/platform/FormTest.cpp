@@ -59,16 +59,29 @@ TEST(FormPlacement, MinimumOuterSizeHoldsForCode) {
     EXPECT_EQ(form.Height(), 500);
 }
 
-// A place or size that no window can have (a stored one, say) is taken as the nearest one a window
-// can have before any sum is made with it, so nothing overflows, also when the window moves on from
-// the farthest place. A form without a minimum size takes no size below -1.
-TEST(FormPlacement, PlacesAndSizesBeyondReachComeToTheFarthestOneWithin) {
+// A place that no window can have (a stored one, say) is taken as the nearest one a window can have
+// before any sum is made with it, so nothing overflows, also when the window moves on from the
+// farthest place. A size is held within the desktop, all its screens together (the offscreen screen
+// frames no window); a size that fits is kept, and a form without a minimum size takes no size
+// below -1.
+TEST(FormPlacement, PlacesBeyondReachComeToTheFarthestOneWithinAndSizesToTheDesktop) {
     constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    QRect screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens |= screen->geometry();
+    const QSize desktop = screens.size(), none(-1, -1);
+    ASSERT_GT(desktop.width(), 300);
+    ASSERT_GT(desktop.height(), 300);
     const struct {
-        int given, place, size;
-    } cases[] = {{kMax, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, {1610612736, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX},
-                 {kMin, -QWIDGETSIZE_MAX, -1}, {-1610612736, -QWIDGETSIZE_MAX, -1},
-                 {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, {-40, -40, -1}};
+        int given, place;
+        QSize size;
+    } cases[] = {{kMax, QWIDGETSIZE_MAX, desktop},
+                 {1610612736, QWIDGETSIZE_MAX, desktop},
+                 {kMin, -QWIDGETSIZE_MAX, none},
+                 {-1610612736, -QWIDGETSIZE_MAX, none},
+                 {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, desktop},
+                 {32767, 32767, desktop},
+                 {300, 300, QSize(300, 300)},
+                 {-40, -40, none}};
     for (const auto& c : cases) {
         TForm form;
         for (int again = 0; again < 2; ++again) {
@@ -78,8 +91,8 @@ TEST(FormPlacement, PlacesAndSizesBeyondReachComeToTheFarthestOneWithin) {
             form.SetHeight(c.given);
             EXPECT_EQ(form.Left(), c.place) << c.given;
             EXPECT_EQ(form.Top(), c.place) << c.given;
-            EXPECT_EQ(form.Width(), c.size) << c.given;
-            EXPECT_EQ(form.Height(), c.size) << c.given;
+            EXPECT_EQ(form.Width(), c.size.width()) << c.given;
+            EXPECT_EQ(form.Height(), c.size.height()) << c.given;
             form.SetLeft(c.given > 0 ? kMin : kMax);
         }
     }
