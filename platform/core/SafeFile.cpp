@@ -41,12 +41,14 @@ std::optional<Stamp> StampOfFd(int fd) {
     return StampFrom(st);
 }
 
-bool WriteAll(int fd, std::string_view data) {
+// Writes every byte at the offset, going on after a write that took only part of them.
+bool WriteAllAt(int fd, std::string_view data, off_t at) {
     while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
+        const ssize_t n = ::pwrite(fd, data.data(), data.size(), at);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         data.remove_prefix(static_cast<std::size_t>(n));
+        at += n;
     }
     return true;
 }
@@ -95,34 +97,39 @@ bool CheckFolder(const std::string& folder) {
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+// An open file and whether its lock is had.
+struct Held {
+    UniqueFd fd;
+    bool locked = false;
+};
+
 // Opens what the name points at, when it is a regular file, and holds a flock of the given kind on
 // it. A rewrite puts a new file under the name while others wait on the old one, so a lock counts
-// only once the name still points at the file held; else the name is opened again. -1 when there
-// is no regular file to open; a descriptor with locked false when the lock is not had in time.
-int OpenHeld(const std::string& path, int flags, int kind, bool& locked) {
+// only once the name still points at the file held; else the name is opened again. No descriptor
+// when there is no regular file to open; locked false when the lock is not had in time.
+Held OpenHeld(const std::string& path, int flags, int kind) {
     auto deadline = std::chrono::steady_clock::now() + kLockWait;
     std::optional<Stamp> seen = StampOf(path);
     for (;;) {
-        locked = false;
-        UniqueFd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
-        struct stat held {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode)) return -1;
-        while (!(locked = ::flock(fd.get(), kind | LOCK_NB) == 0)) {
-            if (errno != EWOULDBLOCK && errno != EINTR) return fd.release();
+        Held held{UniqueFd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC))};
+        struct stat opened {};
+        if (held.fd.get() < 0 || ::fstat(held.fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return {};
+        while (!(held.locked = ::flock(held.fd.get(), kind | LOCK_NB) == 0)) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return held;
             // Copies that keep writing are busy, not stuck: each change they make gives more time.
             if (const std::optional<Stamp> now = StampOf(path); now != seen) {
                 seen = now;
                 deadline = std::chrono::steady_clock::now() + kLockWait;
             }
-            if (std::chrono::steady_clock::now() >= deadline) return fd.release();
+            if (std::chrono::steady_clock::now() >= deadline) return held;
             std::this_thread::sleep_for(kLockRetry);
         }
         struct stat named {};
-        if (::stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-            return fd.release();
+        if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            return held;
         if (std::chrono::steady_clock::now() >= deadline) {
-            locked = false;
-            return fd.release();
+            held.locked = false;
+            return held;
         }
     }
 }
@@ -192,7 +199,7 @@ Replaced ReplaceWith(const std::string& target, const std::string& folder, std::
     ::flock(fd.get(), LOCK_EX | LOCK_NB);
 
     // Only root can hand the file back to another owner; anyone else gets a no-op or a refusal.
-    bool ok = WriteAll(fd.get(), bytes);
+    bool ok = WriteAllAt(fd.get(), bytes, 0);
     [[maybe_unused]] const int owned = ok ? ::fchown(fd.get(), previous.st_uid, previous.st_gid) : 0;
     ok = ok && ::fchmod(fd.get(), previous.st_mode & 07777) == 0;
     ok = ok && ::fsync(fd.get()) == 0;
@@ -210,17 +217,6 @@ Replaced ReplaceWith(const std::string& target, const std::string& folder, std::
     if (dir.get() >= 0) ::fsync(dir.get());
     written = StampOfFd(fd.get());
     return Replaced::Done;
-}
-
-bool WriteAllAt(int fd, std::string_view data, off_t at) {
-    while (!data.empty()) {
-        const ssize_t n = ::pwrite(fd, data.data(), data.size(), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-        at += n;
-    }
-    return true;
 }
 
 // Where the folder takes no new file, the file itself gets the new text, under the lock that also
@@ -268,8 +264,7 @@ std::optional<Snapshot> ReadWhole(const std::string& path) {
     // its whole text. O_NONBLOCK keeps a pipe or device put in the file's place from hanging the
     // game. Reads never fail: when the lock is not had in time, the file is read as it is.
     ++wholeReads;
-    bool locked = false;
-    UniqueFd fd(OpenHeld(path, O_RDONLY, LOCK_SH, locked));
+    const UniqueFd fd = OpenHeld(path, O_RDONLY, LOCK_SH).fd;
     if (fd.get() < 0) return std::nullopt;
     const std::optional<Stamp> before = StampOfFd(fd.get());
     if (!before) return std::nullopt;
@@ -324,12 +319,12 @@ std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std
         else if (errno != EEXIST) return std::nullopt;
     }
 
-    bool locked = false;
-    const UniqueFd fd(OpenHeld(*target, O_RDWR | O_NOFOLLOW, LOCK_EX, locked));
-    if (fd.get() < 0 || !locked) return std::nullopt;
+    const Held held = OpenHeld(*target, O_RDWR | O_NOFOLLOW, LOCK_EX);
+    if (held.fd.get() < 0 || !held.locked) return std::nullopt;
+    const UniqueFd& fd = held.fd;
     const auto fail = [&]() -> std::optional<Snapshot> {
-        struct stat held {};
-        if (made && ::fstat(fd.get(), &held) == 0 && held.st_ino == *made && held.st_size == 0)
+        struct stat now {};
+        if (made && ::fstat(fd.get(), &now) == 0 && now.st_ino == *made && now.st_size == 0)
             ::unlink(target->c_str());
         return std::nullopt;
     };

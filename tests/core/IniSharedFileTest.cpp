@@ -98,7 +98,7 @@ TEST(IniSharedFile, AReadWaitsForACopyThatHoldsTheFileToWriteIt) {
     const std::uint64_t before = WholeFileReads();
     std::int32_t seen = 0;
     std::thread reader([&] { seen = ini.ReadInteger("OPTIONS", "LAST", 0); });
-    while (WholeFileReads() == before) std::this_thread::yield();
+    EXPECT_TRUE(WaitUntil([&] { return WholeFileReads() != before; }));
     const std::string after = "[OPTIONS]\nLAST=12\n";
     EXPECT_EQ(::pwrite(writer, after.data(), after.size(), 0), static_cast<ssize_t>(after.size()));
     ::close(writer);
