@@ -15,6 +15,7 @@
 #include <new>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "platform/core/UniqueFd.h"
 
@@ -97,40 +98,49 @@ bool CheckFolder(const std::string& folder) {
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-// An open file and whether its lock is had.
+Hooks& TestHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+int Flock(int fd, int operation) { return TestHooks().flock ? TestHooks().flock(fd, operation) : ::flock(fd, operation); }
+
+enum class Lock { Missed, Had, None };
+
+// An open file and whether its lock is had; None on a file system that keeps no file locks, where
+// copies cannot take turns and go on without.
 struct Held {
     UniqueFd fd;
-    bool locked = false;
+    Lock lock = Lock::Missed;
 };
 
 // Opens what the name points at, when it is a regular file, and holds a flock of the given kind on
 // it. A rewrite puts a new file under the name while others wait on the old one, so a lock counts
 // only once the name still points at the file held; else the name is opened again. No descriptor
-// when there is no regular file to open; locked false when the lock is not had in time.
+// when there is no regular file to open; Missed when the lock is not had in time.
 Held OpenHeld(const std::string& path, int flags, int kind) {
-    auto deadline = std::chrono::steady_clock::now() + kLockWait;
-    std::optional<Stamp> seen = StampOf(path);
+    // The wait is bounded as a whole: a stuck copy that keeps changing the file must not keep the
+    // game waiting any longer than one that sits still.
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    const auto late = [&] { return std::chrono::steady_clock::now() >= deadline; };
     for (;;) {
         Held held{UniqueFd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC))};
         struct stat opened {};
         if (held.fd.get() < 0 || ::fstat(held.fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return {};
-        while (!(held.locked = ::flock(held.fd.get(), kind | LOCK_NB) == 0)) {
-            if (errno != EWOULDBLOCK && errno != EINTR) return held;
-            // Copies that keep writing are busy, not stuck: each change they make gives more time.
-            if (const std::optional<Stamp> now = StampOf(path); now != seen) {
-                seen = now;
-                deadline = std::chrono::steady_clock::now() + kLockWait;
+        while (Flock(held.fd.get(), kind | LOCK_NB) != 0) {
+            if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) {
+                held.lock = Lock::None;
+                return held;
             }
-            if (std::chrono::steady_clock::now() >= deadline) return held;
+            if ((errno != EWOULDBLOCK && errno != EINTR) || late()) return held;
             std::this_thread::sleep_for(kLockRetry);
         }
         struct stat named {};
-        if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            return held;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            held.locked = false;
+        if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+            held.lock = Lock::Had;
             return held;
         }
+        if (late()) return held;
     }
 }
 
@@ -282,6 +292,8 @@ std::optional<Snapshot> ReadWhole(const std::string& path) {
 
 std::uint64_t WholeFileReads() { return wholeReads; }
 
+void SetHooks(Hooks hooks) { TestHooks() = std::move(hooks); }
+
 bool IsTemporaryName(std::string_view name, std::string_view target) {
     if (name.size() < target.size() + 2 || name[0] != '.' || name.substr(1, target.size()) != target ||
         name[target.size() + 1] != '.')
@@ -320,7 +332,7 @@ std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std
     }
 
     const Held held = OpenHeld(*target, O_RDWR | O_NOFOLLOW, LOCK_EX);
-    if (held.fd.get() < 0 || !held.locked) return std::nullopt;
+    if (held.fd.get() < 0 || held.lock == Lock::Missed) return std::nullopt;
     const UniqueFd& fd = held.fd;
     const auto fail = [&]() -> std::optional<Snapshot> {
         struct stat now {};
@@ -330,7 +342,8 @@ std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std
     };
     // Another copy may have changed the file while we waited.
     if (::fstat(fd.get(), &st) != 0 || !Writable(*target, st)) return fail();
-    if (folderWritable) RemoveStaleTemporaries(folder, NameOf(*target));
+    // Without file locks a temporary file may be another copy's at work, so none is removed.
+    if (folderWritable && held.lock == Lock::Had) RemoveStaleTemporaries(folder, NameOf(*target));
 
     // A new file may be made from the text already known; a rewrite in place works on what the file
     // holds, which a failed write must be able to put back.

@@ -56,13 +56,22 @@ struct Known {
 // no new file but the file itself is writable, the file is rewritten where it stands. Running
 // copies take turns: each rewrite holds a lock on the file itself from reading to writing (a
 // missing file is made empty for it), and first removes the temporary files that a killed rewrite
-// left behind.
+// left behind. On a file system that keeps no file locks they do not take turns.
 // Nothing, with the file untouched and no temporary file left, when the path is not a
 // writable regular file (a file without any write permission bit counts as read-only whoever runs
-// the game), a missing file's folder is not writable, the lock is not had within a few seconds, or
-// any step of reading, writing or renaming fails.
+// the game), a missing file's folder is not writable, the lock is not had within ten seconds of
+// the first try, or any step of reading, writing or renaming fails.
 std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std::string(std::string_view)>& edit,
                                 const std::optional<Known>& known = std::nullopt);
+
+// Tests stand in for the system where it cannot be made to fail on purpose; an unset member is the
+// system's own.
+struct Hooks {
+    // Called in place of flock(2). A file system that keeps no file locks answers ENOLCK, EOPNOTSUPP
+    // or EINVAL; reads and writes then go on without the lock.
+    std::function<int(int fd, int operation)> flock;
+};
+void SetHooks(Hooks hooks);
 
 // Whether name is one of the temporary files Rewrite makes for the file named target.
 bool IsTemporaryName(std::string_view name, std::string_view target);
