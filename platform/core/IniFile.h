@@ -13,10 +13,11 @@
 
 namespace plat {
 
-// Raised by every write that could not reach the file; the text names the file's path.
+// Raised by every write that could not reach the file; the text names the file's path, and says
+// so when the file may be damaged: a rewrite in place failed and could not put the old text back.
 class EIniFileException : public std::runtime_error {
 public:
-    explicit EIniFileException(const std::string& path);
+    explicit EIniFileException(const std::string& path, bool damaged = false);
 };
 
 // One typed read as its caller asked for it: the kind, the section, the key and the default.
@@ -55,9 +56,10 @@ public:
     // The default only for a missing file, section or key; both cut to kIniMaxValueLength bytes.
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
 
-    // Each write replaces the whole file in one step (in a folder that takes no new file, it
-    // rewrites the file where it stands), taking turns with other running copies, or raises
-    // EIniFileException and changes nothing.
+    // Each write replaces the whole file in one step, taking turns with other running copies, or
+    // raises EIniFileException and changes nothing. In a folder that takes no new file it rewrites
+    // the file where it stands: a game killed meanwhile leaves the old text or the new one, while a
+    // power cut or a system crash in the middle can leave a mix of both.
     void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void WriteString(const std::string& section, const std::string& key, const std::string& value);

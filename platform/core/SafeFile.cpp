@@ -229,21 +229,59 @@ Replaced ReplaceWith(const std::string& target, const std::string& folder, std::
     return Replaced::Done;
 }
 
+// Blank lines of exactly count bytes, in the text's own line end as far as it fits: a reader of the
+// text skips them, and one after a last line without a line end only ends that line.
+std::string BlankLines(std::string_view text, std::size_t count) {
+    std::string lines(count, '\n');
+    const std::size_t nl = text.find('\n');
+    if (nl != std::string_view::npos && nl > 0 && text[nl - 1] == '\r')
+        for (std::size_t i = count % 2; i + 1 < count; i += 2) lines[i] = '\r';
+    return lines;
+}
+
+enum class InPlace { Written, Failed, Damaged };
+
 // Where the folder takes no new file, the file itself gets the new text, under the lock that also
-// keeps readers out meanwhile. Only the bytes from the first difference on are written, and a write
-// that fails puts the old ones back. The change must show in the stamp even within one tick of the
-// clock, or a copy that keeps the old text would take it for the current one.
-bool RewriteInPlace(int fd, std::string_view old, std::string_view bytes, const struct stat& before,
-                    std::optional<Stamp>& written) {
+// keeps readers out meanwhile. Its steps are ordered so that a copy killed after any of them leaves
+// a file that reads as the old text or as the new one: a longer text first grows the file with
+// blank lines, after which it still reads as the old text, then goes in with one write; a shorter
+// one goes in with one write padded with blank lines to the old length, then the file is cut to
+// it. Only the bytes from the first difference on are written. A power cut or a system crash in
+// the middle can still leave a mix, as the disk may keep some of the written blocks and not others.
+// A step that fails puts the old text back the same way; Damaged when even that fails.
+// The change must show in the stamp even within one tick of the clock, or a copy that keeps the
+// old text would take it for the current one.
+InPlace RewriteInPlace(int fd, std::string_view old, std::string_view bytes, const struct stat& before,
+                       std::optional<Stamp>& written) {
     const std::size_t from =
         static_cast<std::size_t>(std::mismatch(old.begin(), old.end(), bytes.begin(), bytes.end()).first - old.begin());
-    const auto at = static_cast<off_t>(from);
-    if (!WriteAllAt(fd, bytes.substr(from), at) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
-        ::fsync(fd) != 0) {
-        WriteAllAt(fd, old.substr(from), at);
-        [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(old.size()));
-        ::fsync(fd);
-        return false;
+    const std::size_t length = std::max(old.size(), bytes.size());
+    // Both texts are made before the first step, so running out of memory stops none halfway.
+    const std::string forward = std::string(bytes.substr(from)) + BlankLines(bytes, length - bytes.size());
+    const std::string back = std::string(old.substr(from)) + BlankLines(old, length - old.size());
+    int steps = 0;
+    const auto step = [&](bool done) {
+        ++steps;
+        return done && (!TestHooks().inPlaceStep || TestHooks().inPlaceStep(steps));
+    };
+    const auto cut = [&](std::size_t size) {
+        return step(::ftruncate(fd, static_cast<off_t>(size)) == 0) && step(::fsync(fd) == 0);
+    };
+
+    // Growing changes no byte of the old text: a failure only cuts the blank lines off again.
+    if (bytes.size() > old.size() &&
+        !(step(WriteAllAt(fd, BlankLines(old, bytes.size() - old.size()), static_cast<off_t>(old.size()))) &&
+          step(::fsync(fd) == 0))) {
+        cut(old.size());
+        return InPlace::Failed;
+    }
+    if (!(step(WriteAllAt(fd, forward, static_cast<off_t>(from))) && step(::fsync(fd) == 0) &&
+          (bytes.size() >= old.size() || cut(bytes.size())))) {
+        // Once the old text is back the file reads as it did, even if the blank lines stay.
+        if (!(step(WriteAllAt(fd, back, static_cast<off_t>(from))) && step(::fsync(fd) == 0)))
+            return InPlace::Damaged;
+        cut(old.size());
+        return InPlace::Failed;
     }
     struct stat after {};
     const auto modified = [](const struct stat& st) { return std::tie(st.st_mtim.tv_sec, st.st_mtim.tv_nsec); };
@@ -253,7 +291,7 @@ bool RewriteInPlace(int fd, std::string_view old, std::string_view bytes, const 
         ::futimens(fd, times);
     }
     written = StampOfFd(fd);
-    return true;
+    return InPlace::Written;
 }
 
 }  // namespace
@@ -308,19 +346,19 @@ bool IsTemporaryName(std::string_view name, std::string_view target) {
     return true;
 }
 
-std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std::string(std::string_view)>& edit,
-                                const std::optional<Known>& known) {
-    if (path.empty()) return std::nullopt;
+Rewritten Rewrite(const std::string& path, const std::function<std::string(std::string_view)>& edit,
+                  const std::optional<Known>& known) {
+    if (path.empty()) return {};
     const std::optional<std::string> target = ResolveLink(path);
-    if (!target) return std::nullopt;
+    if (!target) return {};
     const std::string folder = FolderOf(*target);
 
     // Checked before anything is made, so a write that cannot succeed leaves nothing behind.
     struct stat st {};
     bool exists = false;
-    if (!CheckTarget(*target, st, exists)) return std::nullopt;
+    if (!CheckTarget(*target, st, exists)) return {};
     const bool folderWritable = CheckFolder(folder);
-    if (!exists && !folderWritable) return std::nullopt;
+    if (!exists && !folderWritable) return {};
     // Every copy takes turns on the file itself, so a missing one is made empty first; an empty
     // file reads like none, and it goes again when this write fails.
     std::optional<ino_t> made;
@@ -328,17 +366,17 @@ std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std
         UniqueFd fresh(::open(target->c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         struct stat created {};
         if (fresh.get() >= 0 && ::fstat(fresh.get(), &created) == 0) made = created.st_ino;
-        else if (errno != EEXIST) return std::nullopt;
+        else if (errno != EEXIST) return {};
     }
 
     const Held held = OpenHeld(*target, O_RDWR | O_NOFOLLOW, LOCK_EX);
-    if (held.fd.get() < 0 || held.lock == Lock::Missed) return std::nullopt;
+    if (held.fd.get() < 0 || held.lock == Lock::Missed) return {};
     const UniqueFd& fd = held.fd;
-    const auto fail = [&]() -> std::optional<Snapshot> {
+    const auto fail = [&](bool damaged = false) -> Rewritten {
         struct stat now {};
         if (made && ::fstat(fd.get(), &now) == 0 && now.st_ino == *made && now.st_size == 0)
             ::unlink(target->c_str());
-        return std::nullopt;
+        return {std::nullopt, damaged};
     };
     // Another copy may have changed the file while we waited.
     if (::fstat(fd.get(), &st) != 0 || !Writable(*target, st)) return fail();
@@ -365,9 +403,10 @@ std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std
             if (!readCurrent()) return fail();
             written.bytes = edit(current);
         }
-        if (!RewriteInPlace(fd.get(), current, written.bytes, st, written.stamp)) return fail();
+        const InPlace done = RewriteInPlace(fd.get(), current, written.bytes, st, written.stamp);
+        if (done != InPlace::Written) return fail(done == InPlace::Damaged);
     }
-    return written;
+    return {std::move(written)};
 }
 
 }  // namespace plat::safefile

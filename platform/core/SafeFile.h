@@ -1,5 +1,5 @@
 // Whole-file reading and crash-safe replacing of small text files shared by running copies, and a
-// rewrite in place where the folder takes no new file.
+// rewrite in place that a killed game cannot tear where the folder takes no new file.
 #pragma once
 
 #include <sys/types.h>
@@ -50,19 +50,29 @@ struct Known {
     Stamp stamp;
 };
 
+// What a rewrite did: the new file's snapshot, or none when it failed; damaged when a failed
+// rewrite in place could not put the old text back either, so the file may hold part of each.
+struct Rewritten {
+    std::optional<Snapshot> snapshot;
+    bool damaged = false;
+};
+
 // Gives edit the file's current bytes (empty for a missing file) and puts its result in the
 // file's place in one rename, keeping the file's permission bits, and returns the new file's
-// snapshot. The file is read only when it is no longer the known version. Where the folder takes
-// no new file but the file itself is writable, the file is rewritten where it stands. Running
-// copies take turns: each rewrite holds a lock on the file itself from reading to writing (a
-// missing file is made empty for it), and first removes the temporary files that a killed rewrite
-// left behind. On a file system that keeps no file locks they do not take turns.
-// Nothing, with the file untouched and no temporary file left, when the path is not a
+// snapshot. The file is read only when it is no longer the known version. Running copies take
+// turns: each rewrite holds a lock on the file itself from reading to writing (a missing file is
+// made empty for it), and first removes the temporary files that a killed rewrite left behind. On
+// a file system that keeps no file locks they do not take turns.
+// Where the folder takes no new file but the file itself is writable, the file is rewritten where
+// it stands. That keeps it whole against a killed game, which leaves the old text or the new one,
+// at worst with blank lines at its end; not against a power cut or a system crash in the middle,
+// which can leave a mix of both, where the replace in one rename leaves one or the other.
+// No snapshot, with the file as it was and no temporary file left, when the path is not a
 // writable regular file (a file without any write permission bit counts as read-only whoever runs
 // the game), a missing file's folder is not writable, the lock is not had within ten seconds of
 // the first try, or any step of reading, writing or renaming fails.
-std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std::string(std::string_view)>& edit,
-                                const std::optional<Known>& known = std::nullopt);
+Rewritten Rewrite(const std::string& path, const std::function<std::string(std::string_view)>& edit,
+                  const std::optional<Known>& known = std::nullopt);
 
 // Tests stand in for the system where it cannot be made to fail on purpose; an unset member is the
 // system's own.
@@ -70,6 +80,9 @@ struct Hooks {
     // Called in place of flock(2). A file system that keeps no file locks answers ENOLCK, EOPNOTSUPP
     // or EINVAL; reads and writes then go on without the lock.
     std::function<int(int fd, int operation)> flock;
+    // Called after each step of a rewrite in place (a write, a sync or a cut of the file) with its
+    // number, 1 for the first; false makes the step count as failed.
+    std::function<bool(int step)> inPlaceStep;
 };
 void SetHooks(Hooks hooks);
 

@@ -170,10 +170,12 @@ TEST(IniSharedFile, AWriteGivesUpWithinItsBoundOnALockHolderThatKeepsTouchingThe
 TEST(IniSharedFile, WithoutFileLocksWritesAndReadsGoOnUnlocked) {
     for (const int refusal : {ENOLCK, EOPNOTSUPP, EINVAL}) {
         SCOPED_TRACE(refusal);
-        plat::safefile::SetHooks({[refusal](int, int) {
+        plat::safefile::Hooks lockless;
+        lockless.flock = [refusal](int, int) {
             errno = refusal;
             return -1;
-        }});
+        };
+        plat::safefile::SetHooks(lockless);
         TempFolder folder;
         const std::string path = folder.Path("Conf.ini");
         const std::string working = ".Conf.ini.4242-0-123456";
