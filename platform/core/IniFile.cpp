@@ -106,6 +106,7 @@ bool TIniFile::Keep(safefile::Snapshot snapshot) const {
     try {
         document_ = ini::Document(std::move(snapshot.bytes));
         stamp_ = snapshot.stamp;
+        taken_ = snapshot.taken;
         return true;
     } catch (const std::bad_alloc&) {
         document_ = ini::Document();
@@ -116,7 +117,7 @@ bool TIniFile::Keep(safefile::Snapshot snapshot) const {
 
 const ini::Document* TIniFile::Current() const {
     const std::optional<safefile::Stamp> now = safefile::StampOf(path_);
-    if (now && stamp_ && *now == *stamp_) return &document_;
+    if (now && stamp_ && *now == *stamp_ && safefile::Settled(*stamp_, taken_)) return &document_;
     stamp_.reset();
     document_ = ini::Document();
     if (!now) return nullptr;
@@ -168,7 +169,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     // A line break or NUL would smuggle extra lines into the file, so such a write stores nothing.
     if (!ini::CanStore(section, key, value)) throw EIniFileException(path_);
     std::optional<safefile::Known> known;
-    if (stamp_) known = safefile::Known{document_.Text(), *stamp_};
+    if (stamp_) known = safefile::Known{document_.Text(), *stamp_, taken_};
     safefile::Rewritten written;
     try {
         written = safefile::Rewrite(

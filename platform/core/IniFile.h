@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -41,7 +42,8 @@ constexpr std::size_t kIniMaxValueLength = 2047;
 
 // Every call sees the file as it is at that moment, so a missing file reads as all defaults
 // and changes made by anyone else are seen at once. The parsed file is kept and read again
-// only when the file on disk has changed, so a read costs one look at the file's stamp.
+// only when the file on disk has changed, so a read costs one look at the file's stamp; in the
+// seconds after a change the stamp cannot tell every later one, and each read reads the file.
 // Sections, keys and values are byte strings, stored unchanged.
 class TIniFile {
 public:
@@ -74,9 +76,10 @@ private:
     bool Keep(safefile::Snapshot snapshot) const;
 
     std::string path_;
-    // What the file held when it had stamp_; without a stamp nothing is known.
+    // What the file held when it had stamp_, taken at taken_; without a stamp nothing is known.
     mutable ini::Document document_;
     mutable std::optional<safefile::Stamp> stamp_;
+    mutable std::timespec taken_{};
 };
 
 // The integer grammar of stored values: leading blanks, then either "$", "x", "X", "0x" or "0X"

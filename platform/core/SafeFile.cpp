@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <thread>
 #include <tuple>
@@ -30,10 +31,35 @@ std::atomic<std::uint64_t> wholeReads{0};
 constexpr std::chrono::seconds kLockWait{10};
 constexpr std::chrono::milliseconds kLockRetry{5};
 
+// A file system stamps a change in ticks of its own clock: 2 s on FAT, the coarsest in use, 1 s on
+// some network and older file systems, finer elsewhere; and the system takes those times from a
+// clock that may lag the real-time clock by a scheduler tick. Two versions within one tick can
+// share a stamp, so a stamp is trusted only once this long has passed since the file's last
+// change: FAT's tick and a second to spare.
+constexpr std::chrono::seconds kClockTick{3};
+
 bool SameTime(const std::timespec& a, const std::timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+bool Before(const std::timespec& a, const std::timespec& b) {
+    return std::tie(a.tv_sec, a.tv_nsec) < std::tie(b.tv_sec, b.tv_nsec);
+}
+
+Hooks& TestHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+std::timespec Now() {
+    if (TestHooks().now) return TestHooks().now();
+    std::timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
 Stamp StampFrom(const struct stat& st) {
-    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    if (TestHooks().stamp) TestHooks().stamp(stamp);
+    return stamp;
 }
 
 std::optional<Stamp> StampOfFd(int fd) {
@@ -96,11 +122,6 @@ bool CheckTarget(const std::string& target, struct stat& st, bool& exists) {
 bool CheckFolder(const std::string& folder) {
     struct stat st {};
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-Hooks& TestHooks() {
-    static Hooks hooks;
-    return hooks;
 }
 
 int Flock(int fd, int operation) { return TestHooks().flock ? TestHooks().flock(fd, operation) : ::flock(fd, operation); }
@@ -195,7 +216,9 @@ enum class Replaced { Done, Refused, Failed };
 
 // Puts a new file with the bytes in the target's place, with the old file's owner and permission
 // bits. Gives the stamp of the new file, taken from the temporary file's descriptor after the
-// rename, so it is the stamp of what we wrote even if someone replaces the file right after.
+// rename, so it is the stamp of what we wrote even if someone replaces the file right after. A
+// copy that rewrites the new file in place at once makes a change within a tick of the stamp,
+// which is not trusted then (Settled), so its text is not taken for ours.
 // Refused, with nothing left behind, when the folder lets us make no file or replace this one
 // (a sticky folder keeps other users' files from being replaced).
 Replaced ReplaceWith(const std::string& target, const std::string& folder, std::string_view bytes,
@@ -204,9 +227,6 @@ Replaced ReplaceWith(const std::string& target, const std::string& folder, std::
     std::string tempPath;
     UniqueFd fd(CreateTemporary(folder, NameOf(target), tempPath));
     if (fd.get() < 0) return refusal() ? Replaced::Refused : Replaced::Failed;
-    // Held until its stamp is taken: a copy that finds the new file under the name at once must
-    // not rewrite it in place before then, or we would take its text for ours.
-    ::flock(fd.get(), LOCK_EX | LOCK_NB);
 
     // Only root can hand the file back to another owner; anyone else gets a no-op or a refusal.
     bool ok = WriteAllAt(fd.get(), bytes, 0);
@@ -249,10 +269,7 @@ enum class InPlace { Written, Failed, Damaged };
 // it. Only the bytes from the first difference on are written. A power cut or a system crash in
 // the middle can still leave a mix, as the disk may keep some of the written blocks and not others.
 // A step that fails puts the old text back the same way; Damaged when even that fails.
-// The change must show in the stamp even within one tick of the clock, or a copy that keeps the
-// old text would take it for the current one.
-InPlace RewriteInPlace(int fd, std::string_view old, std::string_view bytes, const struct stat& before,
-                       std::optional<Stamp>& written) {
+InPlace RewriteInPlace(int fd, std::string_view old, std::string_view bytes, std::optional<Stamp>& written) {
     const std::size_t from =
         static_cast<std::size_t>(std::mismatch(old.begin(), old.end(), bytes.begin(), bytes.end()).first - old.begin());
     const std::size_t length = std::max(old.size(), bytes.size());
@@ -283,13 +300,6 @@ InPlace RewriteInPlace(int fd, std::string_view old, std::string_view bytes, con
         cut(old.size());
         return InPlace::Failed;
     }
-    struct stat after {};
-    const auto modified = [](const struct stat& st) { return std::tie(st.st_mtim.tv_sec, st.st_mtim.tv_nsec); };
-    if (::fstat(fd, &after) == 0 && modified(after) <= modified(before)) {
-        timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
-        if (++times[1].tv_nsec == 1000000000) times[1] = {before.st_mtim.tv_sec + 1, 0};
-        ::futimens(fd, times);
-    }
     written = StampOfFd(fd);
     return InPlace::Written;
 }
@@ -307,6 +317,13 @@ std::optional<Stamp> StampOf(const std::string& path) {
     return StampFrom(st);
 }
 
+bool Settled(const Stamp& stamp, const std::timespec& taken) {
+    const std::timespec& last = Before(stamp.modified, stamp.changed) ? stamp.changed : stamp.modified;
+    // A file stamped in the future, by a clock set back or by hand, is not settled until then.
+    if (last.tv_sec > std::numeric_limits<std::time_t>::max() - kClockTick.count()) return false;
+    return !Before(taken, std::timespec{last.tv_sec + kClockTick.count(), last.tv_nsec});
+}
+
 std::optional<Snapshot> ReadWhole(const std::string& path) {
     // A copy that rewrites the file where it stands holds it alone meanwhile, so a reader waits for
     // its whole text. O_NONBLOCK keeps a pipe or device put in the file's place from hanging the
@@ -314,9 +331,11 @@ std::optional<Snapshot> ReadWhole(const std::string& path) {
     ++wholeReads;
     const UniqueFd fd = OpenHeld(path, O_RDONLY, LOCK_SH).fd;
     if (fd.get() < 0) return std::nullopt;
+    Snapshot snapshot;
+    // Taken before the stamp, so a change after the stamp comes after this time too.
+    snapshot.taken = Now();
     const std::optional<Stamp> before = StampOfFd(fd.get());
     if (!before) return std::nullopt;
-    Snapshot snapshot;
     try {
         std::optional<std::string> bytes = ReadFrom(fd.get(), before->size);
         if (!bytes) return std::nullopt;
@@ -392,9 +411,12 @@ Rewritten Rewrite(const std::string& path, const std::function<std::string(std::
         if (read) current = std::move(*read);
         return read.has_value();
     };
-    const bool fromKnown = folderWritable && known && StampFrom(st) == known->stamp;
+    const bool fromKnown =
+        folderWritable && known && StampFrom(st) == known->stamp && Settled(known->stamp, known->taken);
     if (!fromKnown && !readCurrent()) return fail();  // replacing a file we could not read would lose it
-    Snapshot written{edit(fromKnown ? known->bytes : std::string_view(current)), std::nullopt};
+    Snapshot written{edit(fromKnown ? known->bytes : std::string_view(current)), std::nullopt, {}};
+    // Taken before the new text is under the name, where other copies may change it again.
+    written.taken = Now();
     const Replaced replaced =
         folderWritable ? ReplaceWith(*target, folder, written.bytes, st, written.stamp) : Replaced::Refused;
     if (replaced == Replaced::Failed) return fail();
@@ -403,7 +425,7 @@ Rewritten Rewrite(const std::string& path, const std::function<std::string(std::
             if (!readCurrent()) return fail();
             written.bytes = edit(current);
         }
-        const InPlace done = RewriteInPlace(fd.get(), current, written.bytes, st, written.stamp);
+        const InPlace done = RewriteInPlace(fd.get(), current, written.bytes, written.stamp);
         if (done != InPlace::Written) return fail(done == InPlace::Damaged);
     }
     return {std::move(written)};

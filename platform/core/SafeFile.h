@@ -14,8 +14,8 @@
 namespace plat::safefile {
 
 // What tells one version of a file from another: a file put in its place changes the inode, an
-// edit the size or the times, which the system keeps to the nanosecond. Only an edit that keeps the
-// size within one tick of the file system's clock after the last one could pass unseen.
+// edit the size or the times. Only an edit that keeps the size within one tick of the file system's
+// clock after the last one can pass unseen, so a stamp taken that soon is not trusted (Settled).
 struct Stamp {
     dev_t device = 0;
     ino_t inode = 0;
@@ -29,11 +29,19 @@ struct Stamp {
 // The stamp of the regular file at path (a link is followed); nothing for anything else.
 std::optional<Stamp> StampOf(const std::string& path);
 
-// A file's bytes and the stamp of the version they are; no stamp when the file changed while
-// it was being read, so the bytes are never taken for the file's current state.
+// Whether a stamp taken at the time `taken` (on the real-time clock, by which the file system
+// stamps its times) is sure to differ from that of any later version of the file: it is not while
+// the file's last change lies within the coarsest file system clock's tick before `taken`, as
+// another version in the same tick may carry the same stamp. A stamp that is not settled is
+// checked by reading the file again.
+bool Settled(const Stamp& stamp, const std::timespec& taken);
+
+// A file's bytes, the stamp of the version they are and when it was taken; no stamp when the file
+// changed while it was being read, so the bytes are never taken for the file's current state.
 struct Snapshot {
     std::string bytes;
     std::optional<Stamp> stamp;
+    std::timespec taken{};
 };
 
 // The file's bytes; nothing when it is missing, not a regular file or cannot be read. A rewrite in
@@ -44,10 +52,11 @@ std::optional<Snapshot> ReadWhole(const std::string& path);
 // begins; lets tests see what a cache saves.
 std::uint64_t WholeFileReads();
 
-// Bytes the caller already holds for a file, and the stamp they belong to.
+// Bytes the caller already holds for a file, the stamp they belong to and when it was taken.
 struct Known {
     std::string_view bytes;
     Stamp stamp;
+    std::timespec taken{};
 };
 
 // What a rewrite did: the new file's snapshot, or none when it failed; damaged when a failed
@@ -59,7 +68,7 @@ struct Rewritten {
 
 // Gives edit the file's current bytes (empty for a missing file) and puts its result in the
 // file's place in one rename, keeping the file's permission bits, and returns the new file's
-// snapshot. The file is read only when it is no longer the known version. Running copies take
+// snapshot. The file is read only when it may no longer be the known version. Running copies take
 // turns: each rewrite holds a lock on the file itself from reading to writing (a missing file is
 // made empty for it), and first removes the temporary files that a killed rewrite left behind. On
 // a file system that keeps no file locks they do not take turns.
@@ -83,6 +92,12 @@ struct Hooks {
     // Called after each step of a rewrite in place (a write, a sync or a cut of the file) with its
     // number, 1 for the first; false makes the step count as failed.
     std::function<bool(int step)> inPlaceStep;
+    // Called in place of the real-time clock that tells when a stamp was taken, so that a test sees
+    // a stamp settle without waiting.
+    std::function<std::timespec()> now;
+    // Sees each stamp as it is taken: tests give the fine times of their file system the coarse ones
+    // of another.
+    std::function<void(Stamp&)> stamp;
 };
 void SetHooks(Hooks hooks);
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/InChild.h"
+#include "core/SafeFileHooks.h"
 #include "core/TempFolder.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SafeFile.h"
@@ -175,7 +176,7 @@ TEST(IniSharedFile, WithoutFileLocksWritesAndReadsGoOnUnlocked) {
             errno = refusal;
             return -1;
         };
-        plat::safefile::SetHooks(lockless);
+        const ScopedHooks set(lockless);
         TempFolder folder;
         const std::string path = folder.Path("Conf.ini");
         const std::string working = ".Conf.ini.4242-0-123456";
@@ -190,7 +191,6 @@ TEST(IniSharedFile, WithoutFileLocksWritesAndReadsGoOnUnlocked) {
         ASSERT_EQ(::chmod(folder.Root().c_str(), 0555), 0);
         EXPECT_EQ(AsPlayer([&] { TIniFile(path).WriteInteger("OPTIONS", "LAST", 5); }), 0);
         EXPECT_EQ(TIniFile(path).ReadInteger("OPTIONS", "LAST", 0), 5);
-        plat::safefile::SetHooks({});
     }
 }
 
@@ -205,6 +205,7 @@ std::string LargeFile() {
 }
 
 TEST(IniSharedFile, ALargeFileIsReadOnceForAWholeStartAndNotAgainForOurOwnWrites) {
+    const ScopedHooks later(SettledClock());
     TempFolder folder;
     folder.Put("Conf.ini", LargeFile());
     TIniFile ini(folder.Path("Conf.ini"));
