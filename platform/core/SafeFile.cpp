@@ -1,4 +1,5 @@
-// Reading a file whole, and replacing it under a lock through a synced temporary file and a rename.
+// Reading a file whole with the stamp of its version, and replacing it under a lock through a synced
+// temporary file and a rename, or where it stands.
 #include "platform/core/SafeFile.h"
 
 #include <dirent.h>
@@ -7,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -18,6 +18,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/core/RewriteInPlace.h"
 #include "platform/core/UniqueFd.h"
 
 namespace plat::safefile {
@@ -66,18 +67,6 @@ std::optional<Stamp> StampOfFd(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     return StampFrom(st);
-}
-
-// Writes every byte at the offset, going on after a write that took only part of them.
-bool WriteAllAt(int fd, std::string_view data, off_t at) {
-    while (!data.empty()) {
-        const ssize_t n = ::pwrite(fd, data.data(), data.size(), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-        at += n;
-    }
-    return true;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -249,61 +238,6 @@ Replaced ReplaceWith(const std::string& target, const std::string& folder, std::
     return Replaced::Done;
 }
 
-// Blank lines of exactly count bytes, in the text's own line end as far as it fits: a reader of the
-// text skips them, and one after a last line without a line end only ends that line.
-std::string BlankLines(std::string_view text, std::size_t count) {
-    std::string lines(count, '\n');
-    const std::size_t nl = text.find('\n');
-    if (nl != std::string_view::npos && nl > 0 && text[nl - 1] == '\r')
-        for (std::size_t i = count % 2; i + 1 < count; i += 2) lines[i] = '\r';
-    return lines;
-}
-
-enum class InPlace { Written, Failed, Damaged };
-
-// Where the folder takes no new file, the file itself gets the new text, under the lock that also
-// keeps readers out meanwhile. Its steps are ordered so that a copy killed after any of them leaves
-// a file that reads as the old text or as the new one: a longer text first grows the file with
-// blank lines, after which it still reads as the old text, then goes in with one write; a shorter
-// one goes in with one write padded with blank lines to the old length, then the file is cut to
-// it. Only the bytes from the first difference on are written. A power cut or a system crash in
-// the middle can still leave a mix, as the disk may keep some of the written blocks and not others.
-// A step that fails puts the old text back the same way; Damaged when even that fails.
-InPlace RewriteInPlace(int fd, std::string_view old, std::string_view bytes, std::optional<Stamp>& written) {
-    const std::size_t from =
-        static_cast<std::size_t>(std::mismatch(old.begin(), old.end(), bytes.begin(), bytes.end()).first - old.begin());
-    const std::size_t length = std::max(old.size(), bytes.size());
-    // Both texts are made before the first step, so running out of memory stops none halfway.
-    const std::string forward = std::string(bytes.substr(from)) + BlankLines(bytes, length - bytes.size());
-    const std::string back = std::string(old.substr(from)) + BlankLines(old, length - old.size());
-    int steps = 0;
-    const auto step = [&](bool done) {
-        ++steps;
-        return done && (!TestHooks().inPlaceStep || TestHooks().inPlaceStep(steps));
-    };
-    const auto cut = [&](std::size_t size) {
-        return step(::ftruncate(fd, static_cast<off_t>(size)) == 0) && step(::fsync(fd) == 0);
-    };
-
-    // Growing changes no byte of the old text: a failure only cuts the blank lines off again.
-    if (bytes.size() > old.size() &&
-        !(step(WriteAllAt(fd, BlankLines(old, bytes.size() - old.size()), static_cast<off_t>(old.size()))) &&
-          step(::fsync(fd) == 0))) {
-        cut(old.size());
-        return InPlace::Failed;
-    }
-    if (!(step(WriteAllAt(fd, forward, static_cast<off_t>(from))) && step(::fsync(fd) == 0) &&
-          (bytes.size() >= old.size() || cut(bytes.size())))) {
-        // Once the old text is back the file reads as it did, even if the blank lines stay.
-        if (!(step(WriteAllAt(fd, back, static_cast<off_t>(from))) && step(::fsync(fd) == 0)))
-            return InPlace::Damaged;
-        cut(old.size());
-        return InPlace::Failed;
-    }
-    written = StampOfFd(fd);
-    return InPlace::Written;
-}
-
 }  // namespace
 
 bool Stamp::operator==(const Stamp& other) const {
@@ -425,8 +359,11 @@ Rewritten Rewrite(const std::string& path, const std::function<std::string(std::
             if (!readCurrent()) return fail();
             written.bytes = edit(current);
         }
-        const InPlace done = RewriteInPlace(fd.get(), current, written.bytes, written.stamp);
+        // The folder takes no new file: the file itself gets the new text, under the lock that
+        // also keeps readers out meanwhile.
+        const InPlace done = RewriteInPlace(fd.get(), current, written.bytes, TestHooks().inPlaceStep);
         if (done != InPlace::Written) return fail(done == InPlace::Damaged);
+        written.stamp = StampOfFd(fd.get());
     }
     return {std::move(written)};
 }
