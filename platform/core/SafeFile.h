@@ -83,8 +83,8 @@ struct Rewritten {
 Rewritten Rewrite(const std::string& path, const std::function<std::string(std::string_view)>& edit,
                   const std::optional<Known>& known = std::nullopt);
 
-// Tests stand in for the system where it cannot be made to fail on purpose; an unset member is the
-// system's own.
+// Tests stand in for what the system does not do on demand: a file system without locks or with
+// coarse times, a step that fails, a clock moved on. An unset member is the system's own.
 struct Hooks {
     // Called in place of flock(2). A file system that keeps no file locks answers ENOLCK, EOPNOTSUPP
     // or EINVAL; reads and writes then go on without the lock.

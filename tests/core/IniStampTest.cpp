@@ -61,6 +61,10 @@ TEST(IniStamp, AStampTakenWithinAClockTickOfTheLastChangeIsNotTrusted) {
         TempFolder folder;
         const std::string path = folder.Path("Conf.ini");
         folder.Put("Conf.ini", "[OPTIONS]\nLAST=3\n");
+        // Given an older modification time, as a copy that keeps the times gives it: the change
+        // time still tells when the text came.
+        const timespec older[2] = {{0, UTIME_OMIT}, ClockIn(-10)};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), older, 0), 0);
         Hooks hooks;
         hooks.now = [taken = Plus(LastChange(path), c.afterChangeMs)] { return taken; };
         const ScopedHooks set(hooks);
