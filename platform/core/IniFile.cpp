@@ -59,7 +59,8 @@ std::string CutToLimit(std::string text) {
 
 void SetIniReadHook(TIniReadHook hook) { ReadHook() = std::move(hook); }
 
-EIniFileException::EIniFileException(const std::string& path) : std::runtime_error("Unable to write to " + path) {}
+EIniFileException::EIniFileException(const std::string& path, bool damaged)
+    : std::runtime_error("Unable to write to " + path + (damaged ? ". The file may be damaged" : "")) {}
 
 bool ParseIniInteger(std::string_view text, std::int32_t& out) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -105,6 +106,7 @@ bool TIniFile::Keep(safefile::Snapshot snapshot) const {
     try {
         document_ = ini::Document(std::move(snapshot.bytes));
         stamp_ = snapshot.stamp;
+        taken_ = snapshot.taken;
         return true;
     } catch (const std::bad_alloc&) {
         document_ = ini::Document();
@@ -115,7 +117,7 @@ bool TIniFile::Keep(safefile::Snapshot snapshot) const {
 
 const ini::Document* TIniFile::Current() const {
     const std::optional<safefile::Stamp> now = safefile::StampOf(path_);
-    if (now && stamp_ && *now == *stamp_) return &document_;
+    if (now && stamp_ && *now == *stamp_ && safefile::Settled(*stamp_, taken_)) return &document_;
     stamp_.reset();
     document_ = ini::Document();
     if (!now) return nullptr;
@@ -167,17 +169,17 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     // A line break or NUL would smuggle extra lines into the file, so such a write stores nothing.
     if (!ini::CanStore(section, key, value)) throw EIniFileException(path_);
     std::optional<safefile::Known> known;
-    if (stamp_) known = safefile::Known{document_.Text(), *stamp_};
-    std::optional<safefile::Snapshot> written;
+    if (stamp_) known = safefile::Known{document_.Text(), *stamp_, taken_};
+    safefile::Rewritten written;
     try {
         written = safefile::Rewrite(
             path_, [&](std::string_view current) { return ini::StoreValue(current, section, key, value); }, known);
     } catch (const std::bad_alloc&) {
-        written.reset();  // the file is untouched: Rewrite replaces it only with a complete text
+        written = {};  // the file is untouched: Rewrite changes it only once both texts are made
     }
-    if (!written) throw EIniFileException(path_);
+    if (!written.snapshot) throw EIniFileException(path_, written.damaged);
     // Stored either way; when the new text cannot be kept, the next read goes back to the file.
-    Keep(std::move(*written));
+    Keep(std::move(*written.snapshot));
 }
 
 }  // namespace plat

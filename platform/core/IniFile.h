@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -13,10 +14,11 @@
 
 namespace plat {
 
-// Raised by every write that could not reach the file; the text names the file's path.
+// Raised by every write that could not reach the file; the text names the file's path, and says
+// so when the file may be damaged: a rewrite in place failed and could not put the old text back.
 class EIniFileException : public std::runtime_error {
 public:
-    explicit EIniFileException(const std::string& path);
+    explicit EIniFileException(const std::string& path, bool damaged = false);
 };
 
 // One typed read as its caller asked for it: the kind, the section, the key and the default.
@@ -40,7 +42,8 @@ constexpr std::size_t kIniMaxValueLength = 2047;
 
 // Every call sees the file as it is at that moment, so a missing file reads as all defaults
 // and changes made by anyone else are seen at once. The parsed file is kept and read again
-// only when the file on disk has changed, so a read costs one look at the file's stamp.
+// only when the file on disk has changed, so a read costs one look at the file's stamp; in the
+// seconds after a change the stamp cannot tell every later one, and each read reads the file.
 // Sections, keys and values are byte strings, stored unchanged.
 class TIniFile {
 public:
@@ -55,9 +58,11 @@ public:
     // The default only for a missing file, section or key; both cut to kIniMaxValueLength bytes.
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
 
-    // Each write replaces the whole file in one step (in a folder that takes no new file, it
-    // rewrites the file where it stands), taking turns with other running copies, or raises
-    // EIniFileException and changes nothing.
+    // Each write replaces the whole file in one step, taking turns with other running copies, or
+    // raises EIniFileException and changes nothing. In a folder that takes no new file it rewrites
+    // the file where it stands: a game killed meanwhile leaves the old text or the new one, while a
+    // power cut or a system crash in the middle can leave a mix of both, and so can a failed write
+    // whose error says the file may be damaged.
     void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
@@ -72,9 +77,10 @@ private:
     bool Keep(safefile::Snapshot snapshot) const;
 
     std::string path_;
-    // What the file held when it had stamp_; without a stamp nothing is known.
+    // What the file held when it had stamp_, taken at taken_; without a stamp nothing is known.
     mutable ini::Document document_;
     mutable std::optional<safefile::Stamp> stamp_;
+    mutable std::timespec taken_{};
 };
 
 // The integer grammar of stored values: leading blanks, then either "$", "x", "X", "0x" or "0X"

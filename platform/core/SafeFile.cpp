@@ -1,4 +1,5 @@
-// Reading a file whole, and replacing it under a lock through a synced temporary file and a rename.
+// Reading a file whole with the stamp of its version, and replacing it under a lock through a synced
+// temporary file and a rename, or where it stands.
 #include "platform/core/SafeFile.h"
 
 #include <dirent.h>
@@ -7,15 +8,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <thread>
 #include <tuple>
+#include <utility>
 
+#include "platform/core/RewriteInPlace.h"
 #include "platform/core/UniqueFd.h"
 
 namespace plat::safefile {
@@ -29,26 +32,41 @@ std::atomic<std::uint64_t> wholeReads{0};
 constexpr std::chrono::seconds kLockWait{10};
 constexpr std::chrono::milliseconds kLockRetry{5};
 
+// A file system stamps a change in ticks of its own clock: 2 s on FAT, the coarsest in use, 1 s on
+// some network and older file systems, finer elsewhere; and the system takes those times from a
+// clock that may lag the real-time clock by a scheduler tick. Two versions within one tick can
+// share a stamp, so a stamp is trusted only once this long has passed since the file's last
+// change: FAT's tick and a second to spare.
+constexpr std::chrono::seconds kClockTick{3};
+
 bool SameTime(const std::timespec& a, const std::timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+bool Before(const std::timespec& a, const std::timespec& b) {
+    return std::tie(a.tv_sec, a.tv_nsec) < std::tie(b.tv_sec, b.tv_nsec);
+}
+
+Hooks& TestHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+std::timespec Now() {
+    if (TestHooks().now) return TestHooks().now();
+    std::timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
 Stamp StampFrom(const struct stat& st) {
-    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    if (TestHooks().stamp) TestHooks().stamp(stamp);
+    return stamp;
 }
 
 std::optional<Stamp> StampOfFd(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     return StampFrom(st);
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -95,35 +113,44 @@ bool CheckFolder(const std::string& folder) {
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+int Flock(int fd, int operation) { return TestHooks().flock ? TestHooks().flock(fd, operation) : ::flock(fd, operation); }
+
+enum class Lock { Missed, Had, None };
+
+// An open file and whether its lock is had; None on a file system that keeps no file locks, where
+// copies cannot take turns and go on without.
+struct Held {
+    UniqueFd fd;
+    Lock lock = Lock::Missed;
+};
+
 // Opens what the name points at, when it is a regular file, and holds a flock of the given kind on
 // it. A rewrite puts a new file under the name while others wait on the old one, so a lock counts
-// only once the name still points at the file held; else the name is opened again. -1 when there
-// is no regular file to open; a descriptor with locked false when the lock is not had in time.
-int OpenHeld(const std::string& path, int flags, int kind, bool& locked) {
-    auto deadline = std::chrono::steady_clock::now() + kLockWait;
-    std::optional<Stamp> seen = StampOf(path);
+// only once the name still points at the file held; else the name is opened again. No descriptor
+// when there is no regular file to open; Missed when the lock is not had in time.
+Held OpenHeld(const std::string& path, int flags, int kind) {
+    // The wait is bounded as a whole: a stuck copy that keeps changing the file must not keep the
+    // game waiting any longer than one that sits still.
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    const auto late = [&] { return std::chrono::steady_clock::now() >= deadline; };
     for (;;) {
-        locked = false;
-        UniqueFd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
-        struct stat held {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode)) return -1;
-        while (!(locked = ::flock(fd.get(), kind | LOCK_NB) == 0)) {
-            if (errno != EWOULDBLOCK && errno != EINTR) return fd.release();
-            // Copies that keep writing are busy, not stuck: each change they make gives more time.
-            if (const std::optional<Stamp> now = StampOf(path); now != seen) {
-                seen = now;
-                deadline = std::chrono::steady_clock::now() + kLockWait;
+        Held held{UniqueFd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC))};
+        struct stat opened {};
+        if (held.fd.get() < 0 || ::fstat(held.fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return {};
+        while (Flock(held.fd.get(), kind | LOCK_NB) != 0) {
+            if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) {
+                held.lock = Lock::None;
+                return held;
             }
-            if (std::chrono::steady_clock::now() >= deadline) return fd.release();
+            if ((errno != EWOULDBLOCK && errno != EINTR) || late()) return held;
             std::this_thread::sleep_for(kLockRetry);
         }
         struct stat named {};
-        if (::stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-            return fd.release();
-        if (std::chrono::steady_clock::now() >= deadline) {
-            locked = false;
-            return fd.release();
+        if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+            held.lock = Lock::Had;
+            return held;
         }
+        if (late()) return held;
     }
 }
 
@@ -178,7 +205,9 @@ enum class Replaced { Done, Refused, Failed };
 
 // Puts a new file with the bytes in the target's place, with the old file's owner and permission
 // bits. Gives the stamp of the new file, taken from the temporary file's descriptor after the
-// rename, so it is the stamp of what we wrote even if someone replaces the file right after.
+// rename, so it is the stamp of what we wrote even if someone replaces the file right after. A
+// copy that rewrites the new file in place at once makes a change within a tick of the stamp,
+// which is not trusted then (Settled), so its text is not taken for ours.
 // Refused, with nothing left behind, when the folder lets us make no file or replace this one
 // (a sticky folder keeps other users' files from being replaced).
 Replaced ReplaceWith(const std::string& target, const std::string& folder, std::string_view bytes,
@@ -187,12 +216,9 @@ Replaced ReplaceWith(const std::string& target, const std::string& folder, std::
     std::string tempPath;
     UniqueFd fd(CreateTemporary(folder, NameOf(target), tempPath));
     if (fd.get() < 0) return refusal() ? Replaced::Refused : Replaced::Failed;
-    // Held until its stamp is taken: a copy that finds the new file under the name at once must
-    // not rewrite it in place before then, or we would take its text for ours.
-    ::flock(fd.get(), LOCK_EX | LOCK_NB);
 
     // Only root can hand the file back to another owner; anyone else gets a no-op or a refusal.
-    bool ok = WriteAll(fd.get(), bytes);
+    bool ok = WriteAllAt(fd.get(), bytes, 0);
     [[maybe_unused]] const int owned = ok ? ::fchown(fd.get(), previous.st_uid, previous.st_gid) : 0;
     ok = ok && ::fchmod(fd.get(), previous.st_mode & 07777) == 0;
     ok = ok && ::fsync(fd.get()) == 0;
@@ -212,44 +238,6 @@ Replaced ReplaceWith(const std::string& target, const std::string& folder, std::
     return Replaced::Done;
 }
 
-bool WriteAllAt(int fd, std::string_view data, off_t at) {
-    while (!data.empty()) {
-        const ssize_t n = ::pwrite(fd, data.data(), data.size(), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-        at += n;
-    }
-    return true;
-}
-
-// Where the folder takes no new file, the file itself gets the new text, under the lock that also
-// keeps readers out meanwhile. Only the bytes from the first difference on are written, and a write
-// that fails puts the old ones back. The change must show in the stamp even within one tick of the
-// clock, or a copy that keeps the old text would take it for the current one.
-bool RewriteInPlace(int fd, std::string_view old, std::string_view bytes, const struct stat& before,
-                    std::optional<Stamp>& written) {
-    const std::size_t from =
-        static_cast<std::size_t>(std::mismatch(old.begin(), old.end(), bytes.begin(), bytes.end()).first - old.begin());
-    const auto at = static_cast<off_t>(from);
-    if (!WriteAllAt(fd, bytes.substr(from), at) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
-        ::fsync(fd) != 0) {
-        WriteAllAt(fd, old.substr(from), at);
-        [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(old.size()));
-        ::fsync(fd);
-        return false;
-    }
-    struct stat after {};
-    const auto modified = [](const struct stat& st) { return std::tie(st.st_mtim.tv_sec, st.st_mtim.tv_nsec); };
-    if (::fstat(fd, &after) == 0 && modified(after) <= modified(before)) {
-        timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
-        if (++times[1].tv_nsec == 1000000000) times[1] = {before.st_mtim.tv_sec + 1, 0};
-        ::futimens(fd, times);
-    }
-    written = StampOfFd(fd);
-    return true;
-}
-
 }  // namespace
 
 bool Stamp::operator==(const Stamp& other) const {
@@ -263,17 +251,25 @@ std::optional<Stamp> StampOf(const std::string& path) {
     return StampFrom(st);
 }
 
+bool Settled(const Stamp& stamp, const std::timespec& taken) {
+    const std::timespec& last = Before(stamp.modified, stamp.changed) ? stamp.changed : stamp.modified;
+    // A file stamped in the future, by a clock set back or by hand, is not settled until then.
+    if (last.tv_sec > std::numeric_limits<std::time_t>::max() - kClockTick.count()) return false;
+    return !Before(taken, std::timespec{last.tv_sec + kClockTick.count(), last.tv_nsec});
+}
+
 std::optional<Snapshot> ReadWhole(const std::string& path) {
     // A copy that rewrites the file where it stands holds it alone meanwhile, so a reader waits for
     // its whole text. O_NONBLOCK keeps a pipe or device put in the file's place from hanging the
     // game. Reads never fail: when the lock is not had in time, the file is read as it is.
     ++wholeReads;
-    bool locked = false;
-    UniqueFd fd(OpenHeld(path, O_RDONLY, LOCK_SH, locked));
+    const UniqueFd fd = OpenHeld(path, O_RDONLY, LOCK_SH).fd;
     if (fd.get() < 0) return std::nullopt;
+    Snapshot snapshot;
+    // Taken before the stamp, so a change after the stamp comes after this time too.
+    snapshot.taken = Now();
     const std::optional<Stamp> before = StampOfFd(fd.get());
     if (!before) return std::nullopt;
-    Snapshot snapshot;
     try {
         std::optional<std::string> bytes = ReadFrom(fd.get(), before->size);
         if (!bytes) return std::nullopt;
@@ -286,6 +282,8 @@ std::optional<Snapshot> ReadWhole(const std::string& path) {
 }
 
 std::uint64_t WholeFileReads() { return wholeReads; }
+
+void SetHooks(Hooks hooks) { TestHooks() = std::move(hooks); }
 
 bool IsTemporaryName(std::string_view name, std::string_view target) {
     if (name.size() < target.size() + 2 || name[0] != '.' || name.substr(1, target.size()) != target ||
@@ -301,19 +299,19 @@ bool IsTemporaryName(std::string_view name, std::string_view target) {
     return true;
 }
 
-std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std::string(std::string_view)>& edit,
-                                const std::optional<Known>& known) {
-    if (path.empty()) return std::nullopt;
+Rewritten Rewrite(const std::string& path, const std::function<std::string(std::string_view)>& edit,
+                  const std::optional<Known>& known) {
+    if (path.empty()) return {};
     const std::optional<std::string> target = ResolveLink(path);
-    if (!target) return std::nullopt;
+    if (!target) return {};
     const std::string folder = FolderOf(*target);
 
     // Checked before anything is made, so a write that cannot succeed leaves nothing behind.
     struct stat st {};
     bool exists = false;
-    if (!CheckTarget(*target, st, exists)) return std::nullopt;
+    if (!CheckTarget(*target, st, exists)) return {};
     const bool folderWritable = CheckFolder(folder);
-    if (!exists && !folderWritable) return std::nullopt;
+    if (!exists && !folderWritable) return {};
     // Every copy takes turns on the file itself, so a missing one is made empty first; an empty
     // file reads like none, and it goes again when this write fails.
     std::optional<ino_t> made;
@@ -321,21 +319,22 @@ std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std
         UniqueFd fresh(::open(target->c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         struct stat created {};
         if (fresh.get() >= 0 && ::fstat(fresh.get(), &created) == 0) made = created.st_ino;
-        else if (errno != EEXIST) return std::nullopt;
+        else if (errno != EEXIST) return {};
     }
 
-    bool locked = false;
-    const UniqueFd fd(OpenHeld(*target, O_RDWR | O_NOFOLLOW, LOCK_EX, locked));
-    if (fd.get() < 0 || !locked) return std::nullopt;
-    const auto fail = [&]() -> std::optional<Snapshot> {
-        struct stat held {};
-        if (made && ::fstat(fd.get(), &held) == 0 && held.st_ino == *made && held.st_size == 0)
+    const Held held = OpenHeld(*target, O_RDWR | O_NOFOLLOW, LOCK_EX);
+    if (held.fd.get() < 0 || held.lock == Lock::Missed) return {};
+    const UniqueFd& fd = held.fd;
+    const auto fail = [&](bool damaged = false) -> Rewritten {
+        struct stat now {};
+        if (made && ::fstat(fd.get(), &now) == 0 && now.st_ino == *made && now.st_size == 0)
             ::unlink(target->c_str());
-        return std::nullopt;
+        return {std::nullopt, damaged};
     };
     // Another copy may have changed the file while we waited.
     if (::fstat(fd.get(), &st) != 0 || !Writable(*target, st)) return fail();
-    if (folderWritable) RemoveStaleTemporaries(folder, NameOf(*target));
+    // Without file locks a temporary file may be another copy's at work, so none is removed.
+    if (folderWritable && held.lock == Lock::Had) RemoveStaleTemporaries(folder, NameOf(*target));
 
     // A new file may be made from the text already known; a rewrite in place works on what the file
     // holds, which a failed write must be able to put back.
@@ -346,9 +345,12 @@ std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std
         if (read) current = std::move(*read);
         return read.has_value();
     };
-    const bool fromKnown = folderWritable && known && StampFrom(st) == known->stamp;
+    const bool fromKnown =
+        folderWritable && known && StampFrom(st) == known->stamp && Settled(known->stamp, known->taken);
     if (!fromKnown && !readCurrent()) return fail();  // replacing a file we could not read would lose it
-    Snapshot written{edit(fromKnown ? known->bytes : std::string_view(current)), std::nullopt};
+    Snapshot written{edit(fromKnown ? known->bytes : std::string_view(current)), std::nullopt, {}};
+    // Taken before the new text is under the name, where other copies may change it again.
+    written.taken = Now();
     const Replaced replaced =
         folderWritable ? ReplaceWith(*target, folder, written.bytes, st, written.stamp) : Replaced::Refused;
     if (replaced == Replaced::Failed) return fail();
@@ -357,9 +359,13 @@ std::optional<Snapshot> Rewrite(const std::string& path, const std::function<std
             if (!readCurrent()) return fail();
             written.bytes = edit(current);
         }
-        if (!RewriteInPlace(fd.get(), current, written.bytes, st, written.stamp)) return fail();
+        // The folder takes no new file: the file itself gets the new text, under the lock that
+        // also keeps readers out meanwhile.
+        const InPlace done = RewriteInPlace(fd.get(), current, written.bytes, TestHooks().inPlaceStep);
+        if (done != InPlace::Written) return fail(done == InPlace::Damaged);
+        written.stamp = StampOfFd(fd.get());
     }
-    return written;
+    return {std::move(written)};
 }
 
 }  // namespace plat::safefile

@@ -10,21 +10,29 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/InChild.h"
+#include "core/SafeFileHooks.h"
 #include "core/TempFolder.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SafeFile.h"
 
+using plat::EIniFileException;
 using plat::TIniFile;
 using plat::safefile::IsTemporaryName;
+using plat::safefile::Stamp;
+using plat::safefile::StampOf;
 using plat::safefile::WholeFileReads;
 
 namespace {
@@ -98,12 +106,92 @@ TEST(IniSharedFile, AReadWaitsForACopyThatHoldsTheFileToWriteIt) {
     const std::uint64_t before = WholeFileReads();
     std::int32_t seen = 0;
     std::thread reader([&] { seen = ini.ReadInteger("OPTIONS", "LAST", 0); });
-    while (WholeFileReads() == before) std::this_thread::yield();
+    EXPECT_TRUE(WaitUntil([&] { return WholeFileReads() != before; }));
     const std::string after = "[OPTIONS]\nLAST=12\n";
     EXPECT_EQ(::pwrite(writer, after.data(), after.size(), 0), static_cast<ssize_t>(after.size()));
     ::close(writer);
     reader.join();
     EXPECT_EQ(seen, 12);
+}
+
+// Ends a helper process however its test ends.
+struct Reaped {
+    pid_t pid;
+    ~Reaped() {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+};
+
+// A stuck copy that holds the lock and keeps touching the file: a write gives up after its bound
+// however often the stamp changes, instead of freezing the game.
+TEST(IniSharedFile, AWriteGivesUpWithinItsBoundOnALockHolderThatKeepsTouchingTheFile) {
+    TempFolder folder;
+    const std::string path = folder.Path("Conf.ini");
+    const std::string before = "[OPTIONS]\nLAST=3\n";
+    folder.Put("Conf.ini", before);
+    const std::optional<Stamp> untouched = StampOf(path);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const Reaped holder{InChild([&] {
+        const int fd = ::open(path.c_str(), O_RDWR);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(ready[1], "x", 1) != 1) return;
+        for (;;) {
+            ::futimens(fd, nullptr);
+            ::usleep(10000);
+        }
+    })};
+    ::close(ready[1]);
+    char held = 0;
+    const ssize_t told = ::read(ready[0], &held, 1);  // one byte once it holds the lock, none if it failed
+    ::close(ready[0]);
+    ASSERT_EQ(told, 1);
+
+    const auto start = std::chrono::steady_clock::now();
+    const int status = ExitStatus(InChild([&] {
+        try {
+            TIniFile(path).WriteInteger("OPTIONS", "LAST", 4);
+        } catch (const EIniFileException&) {
+            return;
+        }
+        throw std::runtime_error("written past the lock");
+    }));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ::testing::Test::RecordProperty("write_ms", std::to_string(took.count()));
+    EXPECT_EQ(status, 0);  // -1: still waiting at the end of the common bound
+    EXPECT_GE(took, std::chrono::seconds(10));
+    EXPECT_LT(took, std::chrono::seconds(60));
+    EXPECT_NE(StampOf(path), untouched);
+    EXPECT_EQ(folder.Get("Conf.ini"), before);
+}
+
+// A file system that keeps no file locks (some network and user-space ones): the game still
+// writes and reads the file, only without taking turns, and so leaves any temporary file alone,
+// which may be another copy's at work.
+TEST(IniSharedFile, WithoutFileLocksWritesAndReadsGoOnUnlocked) {
+    for (const int refusal : {ENOLCK, EOPNOTSUPP, EINVAL}) {
+        SCOPED_TRACE(refusal);
+        plat::safefile::Hooks lockless;
+        lockless.flock = [refusal](int, int) {
+            errno = refusal;
+            return -1;
+        };
+        const ScopedHooks set(lockless);
+        TempFolder folder;
+        const std::string path = folder.Path("Conf.ini");
+        const std::string working = ".Conf.ini.4242-0-123456";
+        folder.Put(working, "[OPTIONS]\n");
+        TIniFile ini(path);
+        EXPECT_NO_THROW(ini.WriteInteger("OPTIONS", "LAST", 4));
+        EXPECT_EQ(TIniFile(path).ReadInteger("OPTIONS", "LAST", 0), 4);
+        EXPECT_EQ(folder.Entries(), (Names{working, "Conf.ini"}));
+
+        // A player in a folder the player cannot write: the file is rewritten where it stands.
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(folder.Root().c_str(), 0555), 0);
+        EXPECT_EQ(AsPlayer([&] { TIniFile(path).WriteInteger("OPTIONS", "LAST", 5); }), 0);
+        EXPECT_EQ(TIniFile(path).ReadInteger("OPTIONS", "LAST", 0), 5);
+    }
 }
 
 // A settings file padded to several megabytes, with the keys a start reads at its end.
@@ -117,6 +205,7 @@ std::string LargeFile() {
 }
 
 TEST(IniSharedFile, ALargeFileIsReadOnceForAWholeStartAndNotAgainForOurOwnWrites) {
+    const ScopedHooks later(SettledClock());
     TempFolder folder;
     folder.Put("Conf.ini", LargeFile());
     TIniFile ini(folder.Path("Conf.ini"));

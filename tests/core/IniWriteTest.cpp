@@ -317,15 +317,22 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-TEST_F(IniWrite, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporaryFile) {
-    const std::string before = "[OPTIONS]\nLAST=3\n";
-    folder.Put("Conf.ini", before);
-    {
-        FileSizeLimit limit(4096);
-        EXPECT_THROW(ini.WriteString("BACK", "PATH1", std::string(10000, 'p')), EIniFileException);
+// A missing file is made empty for the lock; a first write that fails takes it away again.
+TEST_F(IniWrite, AWriteThatFailsHalfwayLeavesTheOldFileOrNoneAndNoTemporaryFile) {
+    for (const bool exists : {true, false}) {
+        SCOPED_TRACE(exists ? "a file" : "no file");
+        const std::string before = "[OPTIONS]\nLAST=3\n";
+        std::filesystem::remove(folder.Path("Conf.ini"));
+        if (exists) folder.Put("Conf.ini", before);
+        {
+            FileSizeLimit limit(4096);
+            EXPECT_THROW(ini.WriteString("BACK", "PATH1", std::string(10000, 'p')), EIniFileException);
+        }
+        EXPECT_EQ(folder.Entries(), exists ? Names{"Conf.ini"} : Names{});
+        if (exists) {
+            EXPECT_EQ(folder.Get("Conf.ini"), before);
+        }
     }
-    EXPECT_EQ(folder.Get("Conf.ini"), before);
-    EXPECT_EQ(folder.Entries(), Names{"Conf.ini"});
 }
 
 TEST_F(IniWrite, AWriteInPlaceThatFailsHalfwayPutsTheOldTextBack) {
