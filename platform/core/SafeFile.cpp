@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <thread>
 #include <tuple>
@@ -128,10 +129,11 @@ struct Held {
 // it. A rewrite puts a new file under the name while others wait on the old one, so a lock counts
 // only once the name still points at the file held; else the name is opened again. No descriptor
 // when there is no regular file to open; Missed when the lock is not had in time.
-Held OpenHeld(const std::string& path, int flags, int kind) {
+Held OpenHeld(const std::string& path, int flags, int kind,
+              std::chrono::steady_clock::duration wait = kLockWait) {
     // The wait is bounded as a whole: a stuck copy that keeps changing the file must not keep the
     // game waiting any longer than one that sits still.
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     const auto late = [&] { return std::chrono::steady_clock::now() >= deadline; };
     for (;;) {
         Held held{UniqueFd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC))};
@@ -152,6 +154,33 @@ Held OpenHeld(const std::string& path, int flags, int kind) {
         }
         if (late()) return held;
     }
+}
+
+// A lock that kept a read waiting its whole wait is held by a stuck copy. The reads after it look
+// at the lock once and go on without it until the lock is had again: a handler makes many reads,
+// and each would wait again whenever the stuck copy changes the file.
+class StuckLocks {
+public:
+    bool Holds(const std::optional<Stamp>& file) {
+        const std::lock_guard guard(mutex_);
+        return file && stuck_ && *stuck_ == std::pair(file->device, file->inode);
+    }
+    void Tell(int fd, Lock lock) {
+        struct stat st {};
+        if (lock == Lock::None || ::fstat(fd, &st) != 0) return;
+        const std::lock_guard guard(mutex_);
+        if (lock == Lock::Missed) stuck_ = std::pair(st.st_dev, st.st_ino);
+        else if (stuck_ == std::pair(st.st_dev, st.st_ino)) stuck_.reset();
+    }
+
+private:
+    std::mutex mutex_;
+    std::optional<std::pair<dev_t, ino_t>> stuck_;
+};
+
+StuckLocks& Stuck() {
+    static StuckLocks stuck;
+    return stuck;
 }
 
 // The whole content of an open file, read from its start; nothing when a read fails.
@@ -263,8 +292,10 @@ std::optional<Snapshot> ReadWhole(const std::string& path) {
     // its whole text. O_NONBLOCK keeps a pipe or device put in the file's place from hanging the
     // game. Reads never fail: when the lock is not had in time, the file is read as it is.
     ++wholeReads;
-    const UniqueFd fd = OpenHeld(path, O_RDONLY, LOCK_SH).fd;
+    Held held = OpenHeld(path, O_RDONLY, LOCK_SH, Stuck().Holds(StampOf(path)) ? std::chrono::seconds(0) : kLockWait);
+    const UniqueFd fd = std::move(held.fd);
     if (fd.get() < 0) return std::nullopt;
+    Stuck().Tell(fd.get(), held.lock);
     Snapshot snapshot;
     // Taken before the stamp, so a change after the stamp comes after this time too.
     snapshot.taken = Now();

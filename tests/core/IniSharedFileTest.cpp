@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/InChild.h"
@@ -118,22 +119,17 @@ TEST(IniSharedFile, AReadWaitsForACopyThatHoldsTheFileToWriteIt) {
 struct Reaped {
     pid_t pid;
     ~Reaped() {
+        if (pid <= 0) return;  // handed on, or never started
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
     }
 };
 
-// A stuck copy that holds the lock and keeps touching the file: a write gives up after its bound
-// however often the stamp changes, instead of freezing the game.
-TEST(IniSharedFile, AWriteGivesUpWithinItsBoundOnALockHolderThatKeepsTouchingTheFile) {
-    TempFolder folder;
-    const std::string path = folder.Path("Conf.ini");
-    const std::string before = "[OPTIONS]\nLAST=3\n";
-    folder.Put("Conf.ini", before);
-    const std::optional<Stamp> untouched = StampOf(path);
+// A stuck copy: it holds the lock on the file and keeps touching it until its test ends it.
+pid_t StuckHolder(const std::string& path) {
     int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const Reaped holder{InChild([&] {
+    if (::pipe(ready) != 0) throw std::runtime_error("no pipe");
+    Reaped holder{InChild([&] {
         const int fd = ::open(path.c_str(), O_RDWR);
         if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(ready[1], "x", 1) != 1) return;
         for (;;) {
@@ -145,7 +141,19 @@ TEST(IniSharedFile, AWriteGivesUpWithinItsBoundOnALockHolderThatKeepsTouchingThe
     char held = 0;
     const ssize_t told = ::read(ready[0], &held, 1);  // one byte once it holds the lock, none if it failed
     ::close(ready[0]);
-    ASSERT_EQ(told, 1);
+    if (told != 1) throw std::runtime_error("the stuck copy did not get the lock");
+    return std::exchange(holder.pid, -1);
+}
+
+// A stuck copy that holds the lock and keeps touching the file: a write gives up after its bound
+// however often the stamp changes, instead of freezing the game.
+TEST(IniSharedFile, AWriteGivesUpWithinItsBoundOnALockHolderThatKeepsTouchingTheFile) {
+    TempFolder folder;
+    const std::string path = folder.Path("Conf.ini");
+    const std::string before = "[OPTIONS]\nLAST=3\n";
+    folder.Put("Conf.ini", before);
+    const std::optional<Stamp> untouched = StampOf(path);
+    const Reaped holder{StuckHolder(path)};
 
     const auto start = std::chrono::steady_clock::now();
     const int status = ExitStatus(InChild([&] {
@@ -163,6 +171,29 @@ TEST(IniSharedFile, AWriteGivesUpWithinItsBoundOnALockHolderThatKeepsTouchingThe
     EXPECT_LT(took, std::chrono::seconds(60));
     EXPECT_NE(StampOf(path), untouched);
     EXPECT_EQ(folder.Get("Conf.ini"), before);
+}
+
+// The same stuck copy and reads: the first read waits its bound and then reads the file as it is;
+// the many reads after it, each of a changed file, do not wait again while the lock stays stuck.
+TEST(IniSharedFile, ReadsWaitOnceForALockHolderThatKeepsTouchingTheFile) {
+    TempFolder folder;
+    const std::string path = folder.Path("Conf.ini");
+    folder.Put("Conf.ini", "[OPTIONS]\nLAST=3\n");
+    const Reaped holder{StuckHolder(path)};
+
+    const int status = ExitStatus(InChild([&] {
+        TIniFile ini(path);
+        if (ini.ReadInteger("OPTIONS", "LAST", 0) != 3) throw std::runtime_error("first read");
+        const auto start = std::chrono::steady_clock::now();
+        for (int read = 0; read < 5; ++read) {
+            const std::optional<Stamp> seen = StampOf(path);
+            if (!WaitUntil([&] { return StampOf(path) != seen; })) throw std::runtime_error("no change");
+            if (ini.ReadInteger("OPTIONS", "LAST", 0) != 3) throw std::runtime_error("later read");
+        }
+        // Each of them waiting its bound again would take five times ten seconds.
+        if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(10)) _exit(3);
+    }));
+    EXPECT_EQ(status, 0);  // 3: the later reads waited; -1: still waiting at the end of the common bound
 }
 
 // A file system that keeps no file locks (some network and user-space ones): the game still
