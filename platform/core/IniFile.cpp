@@ -117,11 +117,19 @@ bool TIniFile::Keep(safefile::Snapshot snapshot) const {
 
 const ini::Document* TIniFile::Current() const {
     const std::optional<safefile::Stamp> now = safefile::StampOf(path_);
-    if (now && stamp_ && *now == *stamp_ && safefile::Settled(*stamp_, taken_)) return &document_;
+    const bool sameStamp = now && stamp_ && *now == *stamp_;
+    if (sameStamp && safefile::Settled(*stamp_, taken_)) return &document_;
+    std::optional<safefile::Snapshot> read;
+    if (now) read = safefile::ReadWhole(path_);
+    // Within a clock tick of the file's last change its bytes are read again, as the stamp cannot
+    // tell; the many reads a handler makes then keep the parse as long as the bytes are the same.
+    if (sameStamp && read && read->stamp && read->bytes == document_.Text()) {
+        stamp_ = read->stamp;
+        taken_ = read->taken;
+        return &document_;
+    }
     stamp_.reset();
     document_ = ini::Document();
-    if (!now) return nullptr;
-    std::optional<safefile::Snapshot> read = safefile::ReadWhole(path_);
     if (!read || !Keep(std::move(*read))) return nullptr;
     return &document_;
 }
