@@ -125,52 +125,19 @@ struct Held {
     Lock lock = Lock::Missed;
 };
 
-// Opens what the name points at, when it is a regular file, and holds a flock of the given kind on
-// it. A rewrite puts a new file under the name while others wait on the old one, so a lock counts
-// only once the name still points at the file held; else the name is opened again. No descriptor
-// when there is no regular file to open; Missed when the lock is not had in time.
-Held OpenHeld(const std::string& path, int flags, int kind,
-              std::chrono::steady_clock::duration wait = kLockWait) {
-    // The wait is bounded as a whole: a stuck copy that keeps changing the file must not keep the
-    // game waiting any longer than one that sits still.
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    const auto late = [&] { return std::chrono::steady_clock::now() >= deadline; };
-    for (;;) {
-        Held held{UniqueFd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC))};
-        struct stat opened {};
-        if (held.fd.get() < 0 || ::fstat(held.fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return {};
-        while (Flock(held.fd.get(), kind | LOCK_NB) != 0) {
-            if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) {
-                held.lock = Lock::None;
-                return held;
-            }
-            if ((errno != EWOULDBLOCK && errno != EINTR) || late()) return held;
-            std::this_thread::sleep_for(kLockRetry);
-        }
-        struct stat named {};
-        if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-            held.lock = Lock::Had;
-            return held;
-        }
-        if (late()) return held;
-    }
-}
-
 // A lock that kept a read waiting its whole wait is held by a stuck copy. The reads after it look
 // at the lock once and go on without it until the lock is had again: a handler makes many reads,
 // and each would wait again whenever the stuck copy changes the file.
 class StuckLocks {
 public:
-    bool Holds(const std::optional<Stamp>& file) {
+    bool Holds(const struct stat& file) {
         const std::lock_guard guard(mutex_);
-        return file && stuck_ && *stuck_ == std::pair(file->device, file->inode);
+        return stuck_ == std::pair(file.st_dev, file.st_ino);
     }
-    void Tell(int fd, Lock lock) {
-        struct stat st {};
-        if (lock == Lock::None || ::fstat(fd, &st) != 0) return;
+    void Tell(const struct stat& file, Lock lock) {
         const std::lock_guard guard(mutex_);
-        if (lock == Lock::Missed) stuck_ = std::pair(st.st_dev, st.st_ino);
-        else if (stuck_ == std::pair(st.st_dev, st.st_ino)) stuck_.reset();
+        if (lock == Lock::Missed) stuck_ = std::pair(file.st_dev, file.st_ino);
+        else if (lock == Lock::Had && stuck_ == std::pair(file.st_dev, file.st_ino)) stuck_.reset();
     }
 
 private:
@@ -182,6 +149,39 @@ StuckLocks& Stuck() {
     static StuckLocks stuck;
     return stuck;
 }
+
+// Opens what the name points at, when it is a regular file, and holds a flock of the given kind on
+// it. A rewrite puts a new file under the name while others wait on the old one, so a lock counts
+// only once the name still points at the file held; else the name is opened again. No descriptor
+// when there is no regular file to open; Missed when the lock is not had in time. With stuck, a
+// lock found stuck before is looked at once, and stuck learns whether this one was had.
+Held OpenHeld(const std::string& path, int flags, int kind, StuckLocks* stuck = nullptr) {
+    // The wait is bounded as a whole: a stuck copy that keeps changing the file must not keep the
+    // game waiting any longer than one that sits still.
+    auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    const auto late = [&] { return std::chrono::steady_clock::now() >= deadline; };
+    for (;;) {
+        Held held{UniqueFd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC))};
+        struct stat opened {};
+        if (held.fd.get() < 0 || ::fstat(held.fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return {};
+        if (stuck && stuck->Holds(opened)) deadline = std::chrono::steady_clock::now();
+        const auto ending = [&](Lock lock) {
+            held.lock = lock;
+            if (stuck) stuck->Tell(opened, lock);
+            return std::move(held);
+        };
+        while (Flock(held.fd.get(), kind | LOCK_NB) != 0) {
+            if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) return ending(Lock::None);
+            if ((errno != EWOULDBLOCK && errno != EINTR) || late()) return ending(Lock::Missed);
+            std::this_thread::sleep_for(kLockRetry);
+        }
+        struct stat named {};
+        if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            return ending(Lock::Had);
+        if (late()) return ending(Lock::Missed);
+    }
+}
+
 
 // The whole content of an open file, read from its start; nothing when a read fails.
 std::optional<std::string> ReadFrom(int fd, off_t sizeHint) {
@@ -292,10 +292,8 @@ std::optional<Snapshot> ReadWhole(const std::string& path) {
     // its whole text. O_NONBLOCK keeps a pipe or device put in the file's place from hanging the
     // game. Reads never fail: when the lock is not had in time, the file is read as it is.
     ++wholeReads;
-    Held held = OpenHeld(path, O_RDONLY, LOCK_SH, Stuck().Holds(StampOf(path)) ? std::chrono::seconds(0) : kLockWait);
-    const UniqueFd fd = std::move(held.fd);
+    const UniqueFd fd = OpenHeld(path, O_RDONLY, LOCK_SH, &Stuck()).fd;
     if (fd.get() < 0) return std::nullopt;
-    Stuck().Tell(fd.get(), held.lock);
     Snapshot snapshot;
     // Taken before the stamp, so a change after the stamp comes after this time too.
     snapshot.taken = Now();
