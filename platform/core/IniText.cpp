@@ -2,6 +2,7 @@
 #include "platform/core/IniText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <tuple>
 
 namespace plat::ini {
@@ -117,9 +118,14 @@ std::size_t FirstLine(std::string_view text) { return text.starts_with("\xEF\xBB
 
 bool HasAny(std::string_view s, std::string_view chars) { return s.find_first_of(chars) != std::string_view::npos; }
 
+std::atomic<std::uint64_t> made{0};
+
 }  // namespace
 
+std::uint64_t Document::Made() { return made; }
+
 Document::Document(std::string text) : text_(std::move(text)) {
+    ++made;
     std::size_t section = 0;
     std::uint64_t sectionHash = 0;
     bool inSection = false;  // keys above the first section belong to none and are never read

@@ -18,6 +18,10 @@ public:
 
     const std::string& Text() const { return text_; }
 
+    // How many documents have been made, each indexing its text; lets tests see what keeping a
+    // parse saves.
+    static std::uint64_t Made();
+
     // The value of key in section as a reader sees it: the first section and the first key of
     // that name (ASCII case ignored), white space around '=' and after the value dropped (the
     // carriage return of a lone or doubled line end too), one pair of matching quotes removed.

@@ -11,13 +11,17 @@ namespace plat::safefile {
 
 namespace {
 
-// Blank lines of exactly count bytes, in the text's own line end as far as it fits: a reader of the
-// text skips them, and one after a last line without a line end only ends that line.
+// Blank lines of exactly count bytes, in the text's own line end: a reader of the text skips them,
+// and one after a last line without a line end only ends that line. An odd count in a CR LF text
+// leaves a byte over, which a space at the end takes: a bare LF would mix the file's line ends,
+// while a reader trims the space, on a line of its own or, with a single byte, after the last line.
 std::string BlankLines(std::string_view text, std::size_t count) {
-    std::string lines(count, '\n');
     const std::size_t nl = text.find('\n');
-    if (nl != std::string_view::npos && nl > 0 && text[nl - 1] == '\r')
-        for (std::size_t i = count % 2; i + 1 < count; i += 2) lines[i] = '\r';
+    if (nl == std::string_view::npos || nl == 0 || text[nl - 1] != '\r') return std::string(count, '\n');
+    std::string lines;
+    lines.reserve(count);
+    for (std::size_t i = 0; i < count / 2; ++i) lines += "\r\n";
+    if (count % 2 != 0) lines += ' ';
     return lines;
 }
 

@@ -126,18 +126,22 @@ struct Held {
 };
 
 // A lock that kept a read waiting its whole wait is held by a stuck copy. The reads after it look
-// at the lock once and go on without it until the lock is had again: a handler makes many reads,
-// and each would wait again whenever the stuck copy changes the file.
+// at the lock once and go on without it until the lock is had again, by a read or a write: a
+// handler makes many reads, and each would wait again whenever the stuck copy changes the file.
+// A write waits its whole wait all the same, as it may not go on without the lock.
 class StuckLocks {
 public:
     bool Holds(const struct stat& file) {
         const std::lock_guard guard(mutex_);
         return stuck_ == std::pair(file.st_dev, file.st_ino);
     }
-    void Tell(const struct stat& file, Lock lock) {
+    void Mark(const struct stat& file) {
         const std::lock_guard guard(mutex_);
-        if (lock == Lock::Missed) stuck_ = std::pair(file.st_dev, file.st_ino);
-        else if (lock == Lock::Had && stuck_ == std::pair(file.st_dev, file.st_ino)) stuck_.reset();
+        stuck_ = std::pair(file.st_dev, file.st_ino);
+    }
+    void Clear(const struct stat& file) {
+        const std::lock_guard guard(mutex_);
+        if (stuck_ == std::pair(file.st_dev, file.st_ino)) stuck_.reset();
     }
 
 private:
@@ -151,23 +155,25 @@ StuckLocks& Stuck() {
 }
 
 // Opens what the name points at, when it is a regular file, and holds a flock of the given kind on
-// it. A rewrite puts a new file under the name while others wait on the old one, so a lock counts
-// only once the name still points at the file held; else the name is opened again. No descriptor
-// when there is no regular file to open; Missed when the lock is not had in time. With stuck, a
-// lock found stuck before is looked at once, and stuck learns whether this one was had.
-Held OpenHeld(const std::string& path, int flags, int kind, StuckLocks* stuck = nullptr) {
-    // The wait is bounded as a whole: a stuck copy that keeps changing the file must not keep the
-    // game waiting any longer than one that sits still.
+// it: LOCK_SH for a read, LOCK_EX for a write. A rewrite puts a new file under the name while
+// others wait on the old one, so a lock counts only once the name still points at the file held;
+// else the name is opened again. No descriptor when there is no regular file to open; Missed when
+// the lock is not had in time. A read looks only once at a lock found stuck before.
+Held OpenHeld(const std::string& path, int flags, int kind) {
+    const bool reading = kind == LOCK_SH;
+    // The wait is bounded as a whole: a stuck copy that keeps changing the file, or putting new
+    // files in its place, must not keep the game waiting any longer than one that sits still.
     auto deadline = std::chrono::steady_clock::now() + kLockWait;
     const auto late = [&] { return std::chrono::steady_clock::now() >= deadline; };
     for (;;) {
         Held held{UniqueFd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC))};
         struct stat opened {};
         if (held.fd.get() < 0 || ::fstat(held.fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return {};
-        if (stuck && stuck->Holds(opened)) deadline = std::chrono::steady_clock::now();
+        if (reading && Stuck().Holds(opened)) deadline = std::chrono::steady_clock::now();
         const auto ending = [&](Lock lock) {
             held.lock = lock;
-            if (stuck) stuck->Tell(opened, lock);
+            if (lock == Lock::Had) Stuck().Clear(opened);
+            if (lock == Lock::Missed && reading) Stuck().Mark(opened);
             return std::move(held);
         };
         while (Flock(held.fd.get(), kind | LOCK_NB) != 0) {
@@ -181,7 +187,6 @@ Held OpenHeld(const std::string& path, int flags, int kind, StuckLocks* stuck = 
         if (late()) return ending(Lock::Missed);
     }
 }
-
 
 // The whole content of an open file, read from its start; nothing when a read fails.
 std::optional<std::string> ReadFrom(int fd, off_t sizeHint) {
@@ -292,7 +297,7 @@ std::optional<Snapshot> ReadWhole(const std::string& path) {
     // its whole text. O_NONBLOCK keeps a pipe or device put in the file's place from hanging the
     // game. Reads never fail: when the lock is not had in time, the file is read as it is.
     ++wholeReads;
-    const UniqueFd fd = OpenHeld(path, O_RDONLY, LOCK_SH, &Stuck()).fd;
+    const UniqueFd fd = OpenHeld(path, O_RDONLY, LOCK_SH).fd;
     if (fd.get() < 0) return std::nullopt;
     Snapshot snapshot;
     // Taken before the stamp, so a change after the stamp comes after this time too.

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,15 +21,15 @@ using plat::TIniFile;
 
 namespace {
 
-// The lines that hold anything, without their line ends: texts that read alike give the same
-// lines, and a junk line or a second copy of a key shows.
+// The lines that hold anything, without the white space and line ends after them, which a reader
+// trims: texts that read alike give the same lines, and a junk line or a second copy of a key shows.
 std::vector<std::string> Lines(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty()) {
         const std::size_t nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
         text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
         if (!line.empty()) lines.emplace_back(line);
     }
     return lines;
@@ -51,7 +50,20 @@ const Change kChanges[] = {
     {"a shorter value on the last line", "[OPTIONS]\nTOP=93\nLAST=1234567", "1234567", "[OPTIONS]\nTOP=93\nLAST=3",
      "3"},
     {"a value of the same length", "[OPTIONS]\nLAST=3\nTOP=93\n", "3", "[OPTIONS]\nLAST=4\nTOP=93\n", "4"},
+    // Blank lines of an odd number of bytes, in a file whose line end takes two.
+    {"a value longer by three bytes in a CR LF file", "[OPTIONS]\r\nLAST=3\r\n", "3", "[OPTIONS]\r\nLAST=3456\r\n",
+     "3456"},
+    {"a value shorter by three bytes in a CR LF file, the last line without a line end", "[OPTIONS]\r\nLAST=3456",
+     "3456", "[OPTIONS]\r\nLAST=3", "3"},
 };
+
+// Whether every line end of a CR LF text is still CR LF: a bare LF would mix the file's line ends.
+bool KeepsItsLineEnds(std::string_view before, std::string_view text) {
+    if (before.find("\r\n") == std::string_view::npos) return true;
+    for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n', nl + 1))
+        if (nl == 0 || text[nl - 1] != '\r') return false;
+    return true;
+}
 
 // A Conf.ini that a player may write in a folder the player cannot: writes go in where it stands.
 class InPlaceFile {
@@ -68,8 +80,16 @@ private:
     TempFolder folder_;
 };
 
-// How a write run as a player ended; killed is how ExitStatus tells a child that did not exit.
-enum Outcome { kKilled = -1, kStored = 0, kOtherError = 1, kWriteError = 10, kDamagedError = 11 };
+// How a write run as a player ended: stopped where the step hook ended it, which for the file is a
+// kill, or not ended at all, which is how ExitStatus tells a child that hung till the common bound.
+enum Outcome {
+    kHung = -1,
+    kStored = 0,
+    kOtherError = 1,
+    kWriteError = 10,
+    kDamagedError = 11,
+    kStoppedAfterTheStep = 42
+};
 
 // Runs the change's write as a player, with the hook on each step of the rewrite.
 Outcome WriteWithHook(const InPlaceFile& file, const Change& change, std::function<bool(int step)> hook) {
@@ -98,7 +118,7 @@ TEST(IniInPlace, AWriteKilledAfterAnyStepLeavesTheOldTextOrTheNewOne) {
             SCOPED_TRACE("killed after step " + std::to_string(stop));
             const InPlaceFile file(change.before);
             const Outcome outcome = WriteWithHook(file, change, [stop](int step) {
-                if (step == stop) ::kill(::getpid(), SIGKILL);
+                if (step == stop) ::_exit(kStoppedAfterTheStep);
                 return true;
             });
             finished = outcome == kStored;
@@ -107,10 +127,11 @@ TEST(IniInPlace, AWriteKilledAfterAnyStepLeavesTheOldTextOrTheNewOne) {
                 EXPECT_GT(stop, 1);
                 break;
             }
-            ASSERT_EQ(outcome, kKilled);
+            ASSERT_EQ(outcome, kStoppedAfterTheStep);
             const std::vector<std::string> lines = Lines(file.Text());
             const bool old = lines == Lines(change.before);
             EXPECT_TRUE(old || lines == Lines(change.after)) << file.Text();
+            EXPECT_TRUE(KeepsItsLineEnds(change.before, file.Text())) << file.Text();
             EXPECT_EQ(TIniFile(file.Path()).ReadString("OPTIONS", "LAST", ""), old ? change.last : change.value);
             seen += std::to_string(stop) + (old ? ":old " : ":new ");
         }

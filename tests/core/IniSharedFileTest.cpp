@@ -10,12 +10,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +31,7 @@
 #include "core/SafeFileHooks.h"
 #include "core/TempFolder.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/IniText.h"
 #include "platform/core/SafeFile.h"
 
 using plat::EIniFileException;
@@ -125,15 +130,32 @@ struct Reaped {
     }
 };
 
-// A stuck copy: it holds the lock on the file and keeps touching it until its test ends it.
-pid_t StuckHolder(const std::string& path) {
+// What a stuck copy does while it holds the lock on the file: touch it now and then, or put a new
+// file in its place again and again, each locked before it takes the name, so that a waiter that
+// gets the lock of the file it opened finds the name pointing at another one.
+enum class Holding { Touching, Replacing };
+
+// A stuck copy: it holds the lock on the file and goes on holding it until its test ends it.
+pid_t StuckHolder(const std::string& path, Holding holding = Holding::Touching) {
     int ready[2];
     if (::pipe(ready) != 0) throw std::runtime_error("no pipe");
     Reaped holder{InChild([&] {
-        const int fd = ::open(path.c_str(), O_RDWR);
-        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(ready[1], "x", 1) != 1) return;
+        int fd = ::open(path.c_str(), O_RDWR);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return;
+        std::ifstream in(path, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string next = path + ".next";
+        if (::write(ready[1], "x", 1) != 1) return;
         for (;;) {
-            ::futimens(fd, nullptr);
+            if (holding == Holding::Touching) {
+                ::futimens(fd, nullptr);
+            } else {
+                const int replacement = ::open(next.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+                if (replacement < 0 || ::write(replacement, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+                    ::flock(replacement, LOCK_EX) != 0 || ::rename(next.c_str(), path.c_str()) != 0)
+                    return;
+                ::close(std::exchange(fd, replacement));
+            }
             ::usleep(10000);
         }
     })};
@@ -145,32 +167,65 @@ pid_t StuckHolder(const std::string& path) {
     return std::exchange(holder.pid, -1);
 }
 
-// A stuck copy that holds the lock and keeps touching the file: a write gives up after its bound
-// however often the stamp changes, instead of freezing the game.
-TEST(IniSharedFile, AWriteGivesUpWithinItsBoundOnALockHolderThatKeepsTouchingTheFile) {
-    TempFolder folder;
-    const std::string path = folder.Path("Conf.ini");
-    const std::string before = "[OPTIONS]\nLAST=3\n";
-    folder.Put("Conf.ini", before);
-    const std::optional<Stamp> untouched = StampOf(path);
-    const Reaped holder{StuckHolder(path)};
+// How long a read or a write waits for a lock that is not given up.
+constexpr auto kLockBound = std::chrono::seconds(10);
 
-    const auto start = std::chrono::steady_clock::now();
-    const int status = ExitStatus(InChild([&] {
-        try {
-            TIniFile(path).WriteInteger("OPTIONS", "LAST", 4);
-        } catch (const EIniFileException&) {
-            return;
-        }
-        throw std::runtime_error("written past the lock");
-    }));
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    ::testing::Test::RecordProperty("write_ms", std::to_string(took.count()));
-    EXPECT_EQ(status, 0);  // -1: still waiting at the end of the common bound
-    EXPECT_GE(took, std::chrono::seconds(10));
-    EXPECT_LT(took, std::chrono::seconds(60));
-    EXPECT_NE(StampOf(path), untouched);
-    EXPECT_EQ(folder.Get("Conf.ini"), before);
+// A stuck copy holds the lock, whatever it does meanwhile: a read waits its bound and then reads
+// the file as it is, a write waits its bound and gives up, instead of freezing the game. The bound
+// is for the whole wait, however often the file changes or the name points at a new file.
+TEST(IniSharedFile, AReadOrAWriteWaitsItsBoundOnceForAStuckLockHolderWhateverItDoes) {
+    const struct {
+        const char* what;
+        Holding holding;
+        bool write;
+    } cases[] = {
+        {"a write, the holder touching the file", Holding::Touching, true},
+        {"a write, the holder replacing the file", Holding::Replacing, true},
+        {"a read, the holder touching the file", Holding::Touching, false},
+        {"a read, the holder replacing the file", Holding::Replacing, false},
+    };
+    // How a waiter ended; -1 is one still waiting at the end of the common bound.
+    enum Ending { kWithinBound = 0, kThrew = 1, kWrongResult = 3, kBeforeTheBound = 4, kAfterTwiceTheBound = 5 };
+    const std::string text = "[OPTIONS]\nLAST=3\n";
+    // The cases wait side by side, each on a holder of its own.
+    struct Waiting {
+        TempFolder folder;
+        std::optional<Stamp> untouched;
+        Reaped holder{-1};
+        Reaped waiter{-1};
+    };
+    std::vector<std::unique_ptr<Waiting>> waits;
+    for (const auto& c : cases) {
+        Waiting& w = *waits.emplace_back(std::make_unique<Waiting>());
+        const std::string path = w.folder.Path("Conf.ini");
+        w.folder.Put("Conf.ini", text);
+        w.untouched = StampOf(path);
+        w.holder.pid = StuckHolder(path, c.holding);
+        w.waiter.pid = InChild([&] {
+            const auto start = std::chrono::steady_clock::now();
+            bool right = false;
+            if (c.write) {
+                try {
+                    TIniFile(path).WriteInteger("OPTIONS", "LAST", 4);
+                } catch (const EIniFileException&) {
+                    right = true;
+                }
+            } else {
+                right = TIniFile(path).ReadInteger("OPTIONS", "LAST", 0) == 3;
+            }
+            const auto took = std::chrono::steady_clock::now() - start;
+            if (!right) ::_exit(kWrongResult);
+            if (took < kLockBound) ::_exit(kBeforeTheBound);
+            if (took >= 2 * kLockBound) ::_exit(kAfterTwiceTheBound);
+        });
+    }
+    for (std::size_t n = 0; n < waits.size(); ++n) {
+        SCOPED_TRACE(cases[n].what);
+        Waiting& w = *waits[n];
+        EXPECT_EQ(ExitStatus(std::exchange(w.waiter.pid, -1)), kWithinBound);
+        EXPECT_NE(StampOf(w.folder.Path("Conf.ini")), w.untouched);  // the holder was at work
+        EXPECT_EQ(w.folder.Get("Conf.ini"), text);
+    }
 }
 
 // The same stuck copy and reads: the first read waits its bound and then reads the file as it is;
@@ -194,6 +249,105 @@ TEST(IniSharedFile, ReadsWaitOnceForALockHolderThatKeepsTouchingTheFile) {
         if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(10)) _exit(3);
     }));
     EXPECT_EQ(status, 0);  // 3: the later reads waited; -1: still waiting at the end of the common bound
+}
+
+// A live copy's rewrite where the file stands, as another game in a folder its player cannot
+// write does it: it takes the lock, and cuts the file before it writes the new text.
+class LiveRewrite {
+public:
+    explicit LiveRewrite(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CLOEXEC)) {
+        if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0 || ::ftruncate(fd_, 0) != 0)
+            throw std::runtime_error("no live rewrite");
+    }
+    ~LiveRewrite() { Finish(); }
+    // Writes the new text and gives the lock up.
+    void Finish(const std::string& text = {}) {
+        if (fd_ < 0) return;
+        if (!text.empty() && ::pwrite(fd_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()))
+            throw std::runtime_error("no new text");
+        ::close(std::exchange(fd_, -1));
+    }
+
+private:
+    int fd_;
+};
+
+// After a first read found the lock stuck, the stuck copy goes and a live one rewrites the file
+// while the probe reads or writes it. The probe must wait for the whole new text, and a write must
+// keep the live copy's value: a write never goes on without the lock, and the mark is gone once a
+// read or a write has had the lock again. The live copy changes the file only once the probe has
+// been kept waiting (or has gone on without waiting).
+TEST(IniSharedFile, AfterALockFoundStuckAWriteStillWaitsAndTheLockHadAgainIsWaitedFor) {
+    const struct {
+        const char* what;
+        bool player;  // in a folder the player cannot write, so a write keeps the file's inode
+        std::function<void(const std::string& path)> between;  // what comes after the stuck copy goes
+        bool probeWrites;
+    } cases[] = {
+        {"a write, right after", false, [](const std::string&) {}, true},
+        {"a read, after a read had the lock",
+         false, [](const std::string& path) { TIniFile(path).ReadInteger("OPTIONS", "LAST", 0); }, false},
+        {"a read, after a write had the lock",
+         true, [](const std::string& path) { TIniFile(path).WriteInteger("OPTIONS", "TOP", 93); }, false},
+    };
+    const std::string rewritten = "[OPTIONS]\nLAST=12\nLEFT=30\n";
+    enum Ending { kRight = 0, kThrew = 1, kNotPlayer = 2, kWrongRead = 3 };
+    struct Probing {
+        TempFolder folder;
+        Reaped probe{-1};
+    };
+    std::vector<std::unique_ptr<Probing>> probes;
+    for (const auto& c : cases) {
+        Probing& p = *probes.emplace_back(std::make_unique<Probing>());
+        const std::string path = p.folder.Path("Conf.ini");
+        p.folder.Put("Conf.ini", "[OPTIONS]\nLAST=3\n");
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        if (c.player) {
+            ASSERT_EQ(::chmod(p.folder.Root().c_str(), 0555), 0);
+        }
+        p.probe.pid = InChild(
+            [&] {
+                {
+                    const Reaped stuck{StuckHolder(path)};
+                    TIniFile(path).ReadInteger("OPTIONS", "LAST", 0);  // waits its bound: the lock is stuck
+                }
+                c.between(path);
+
+                std::atomic<int> refused{0};
+                plat::safefile::Hooks counting;
+                counting.flock = [&](int fd, int operation) {
+                    const int done = ::flock(fd, operation);
+                    if (done != 0 && errno == EWOULDBLOCK) ++refused;
+                    return done;
+                };
+                plat::safefile::SetHooks(counting);
+                LiveRewrite live(path);
+                std::atomic<bool> probed{false};
+                std::int32_t read = 0;
+                std::thread probe([&] {
+                    if (c.probeWrites) TIniFile(path).WriteInteger("GAME", "1", 111111);
+                    else read = TIniFile(path).ReadInteger("OPTIONS", "LAST", 0);
+                    probed = true;
+                });
+                // Waiting is trying again and again; one look goes on without the lock.
+                WaitUntil([&] { return refused >= 2 || probed; });
+                live.Finish(rewritten);
+                probe.join();
+                if (!c.probeWrites && read != 12) ::_exit(kWrongRead);
+            },
+            c.player);
+    }
+    for (std::size_t n = 0; n < probes.size(); ++n) {
+        SCOPED_TRACE(cases[n].what);
+        Probing& p = *probes[n];
+        EXPECT_EQ(ExitStatus(std::exchange(p.probe.pid, -1)), kRight);  // 3: a read took a half-written text
+        const TIniFile ini(p.folder.Path("Conf.ini"));
+        EXPECT_EQ(ini.ReadInteger("OPTIONS", "LAST", 0), 12);
+        EXPECT_EQ(ini.ReadInteger("OPTIONS", "LEFT", 0), 30);
+        if (cases[n].probeWrites) {
+            EXPECT_EQ(ini.ReadInteger("GAME", "1", 0), 111111);
+        }
+    }
 }
 
 // A file system that keeps no file locks (some network and user-space ones): the game still
@@ -235,7 +389,8 @@ std::string LargeFile() {
     return text;
 }
 
-TEST(IniSharedFile, ALargeFileIsReadOnceForAWholeStartAndNotAgainForOurOwnWrites) {
+// Once the stamps have settled, a start reads the file once and our own writes add no read.
+TEST(IniSharedFile, OnceItsStampHasSettledALargeFileIsReadOnceForAWholeStartAndNotAgainForOurOwnWrites) {
     const ScopedHooks later(SettledClock());
     TempFolder folder;
     folder.Put("Conf.ini", LargeFile());
@@ -259,6 +414,36 @@ TEST(IniSharedFile, ALargeFileIsReadOnceForAWholeStartAndNotAgainForOurOwnWrites
     EXPECT_EQ(ini.ReadInteger("OPTIONS", "LAST", 0), 17);
     EXPECT_EQ(WholeFileReads() - before, 1u);
     EXPECT_EQ(TIniFile(folder.Path("Conf.ini")).ReadInteger("GAME", "115", 0), 200115);
+}
+
+// Within a clock tick of the file's last change, as right after any write, the stamp cannot tell
+// the file from another version, so every read reads the file again; but bytes that are the same
+// keep the parse they have, so a start's reads parse the file once and each write once.
+TEST(IniSharedFile, WithinAClockTickOfAChangeEachReadReadsTheFileAgainButKeepsItsParse) {
+    TempFolder folder;
+    std::string text = "[OPTIONS]\nLAST=16\n[GAME]\n";
+    for (int task = 1; task <= 115; ++task) text += std::to_string(task) + "=" + std::to_string(200000 + task) + "\n";
+    folder.Put("Conf.ini", text);
+    // The clock stands still when the file was written: the whole test lies within its tick.
+    plat::safefile::Hooks still;
+    still.now = [at = ClockIn(0)] { return at; };
+    const ScopedHooks set(still);
+    TIniFile ini(folder.Path("Conf.ini"));
+    ASSERT_EQ(ini.ReadInteger("OPTIONS", "LAST", 0), 16);
+
+    const auto aRound = [&] {
+        const std::uint64_t reads = WholeFileReads(), made = plat::ini::Document::Made();
+        for (int task = 1; task <= 115; ++task)
+            EXPECT_EQ(ini.ReadInteger("GAME", std::to_string(task), 0), 200000 + task);
+        EXPECT_EQ(WholeFileReads() - reads, 115u);
+        EXPECT_EQ(plat::ini::Document::Made() - made, 0u);
+    };
+    aRound();
+    const std::uint64_t made = plat::ini::Document::Made();
+    ini.WriteInteger("OPTIONS", "LAST", 17);
+    EXPECT_EQ(plat::ini::Document::Made() - made, 1u);
+    aRound();
+    EXPECT_EQ(ini.ReadInteger("OPTIONS", "LAST", 0), 17);
 }
 
 TEST(IniSharedFile, AChangeByAnotherProgramIsSeenByTheNextReadAndKeptByTheNextWrite) {
