@@ -60,7 +60,8 @@ public:
 
     // Each write replaces the whole file in one step, taking turns with other running copies, or
     // raises EIniFileException and changes nothing. In a folder that takes no new file it rewrites
-    // the file where it stands: a game killed meanwhile leaves the old text or the new one, while a
+    // the file where it stands: a game killed meanwhile leaves a file of the size the game writes
+    // with the old text or the new one (see plat::safefile::Rewrite for a larger one), while a
     // power cut or a system crash in the middle can leave a mix of both, and so can a failed write
     // whose error says the file may be damaged.
     void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);

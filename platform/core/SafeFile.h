@@ -1,5 +1,5 @@
 // Whole-file reading and crash-safe replacing of small text files shared by running copies, and a
-// rewrite in place that a killed game cannot tear where the folder takes no new file.
+// rewrite in place where the folder takes no new file.
 #pragma once
 
 #include <sys/types.h>
@@ -71,11 +71,17 @@ struct Rewritten {
 // snapshot. The file is read only when it may no longer be the known version. Running copies take
 // turns: each rewrite holds a lock on the file itself from reading to writing (a missing file is
 // made empty for it), and first removes the temporary files that a killed rewrite left behind. On
-// a file system that keeps no file locks they do not take turns.
+// a file system that keeps no file locks they do not take turns and no temporary file is removed,
+// as one may be another copy's at work; two copies rewriting the file where it stands at once can
+// then garble it.
 // Where the folder takes no new file but the file itself is writable, the file is rewritten where
-// it stands. That keeps it whole against a killed game, which leaves the old text or the new one,
-// at worst with blank lines at its end; not against a power cut or a system crash in the middle,
-// which can leave a mix of both, where the replace in one rename leaves one or the other.
+// it stands. A game killed meanwhile leaves a file of a few kilobytes, as the game writes it, with
+// the old text or the new one; the blank lines it may leave stay for good, as later keys go in
+// before them and new sections after them. A larger file goes in with one write that the kernel may
+// stop partway, so a kill in the middle of it can cut the file (see RewriteInPlace), and a power
+// cut or a system crash in the middle can cut or mix a file of any size, where the replace in one
+// rename leaves one or the other. Keeping those cases whole would take a copy of the old text
+// outside the folder, which the player cannot write.
 // No snapshot, with the file as it was and no temporary file left, when the path is not a
 // writable regular file (a file without any write permission bit counts as read-only whoever runs
 // the game), a missing file's folder is not writable, the lock is not had within ten seconds of
