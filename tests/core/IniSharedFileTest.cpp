@@ -1,5 +1,5 @@
-// The settings file among running copies and other programs: turns at writing, the kept parse,
-// temporary files of killed writes.
+// The settings file among running copies and other programs: turns at writing, the wait for a stuck
+// copy's lock, the kept parse, temporary files of killed writes.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
